@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever Varnelo needs to build, run and
+# test that is not on the machine yet. Run as root (or with sudo).
+# Usage: scripts/deps.sh [run|test]
+set -euo pipefail
+
+# To build and run the program.
+run_packages=(
+  g++ cmake ninja-build pkg-config   # compiler and build
+  qt6-base-dev qt6-base-dev-tools libgl-dev  # Qt 6 Widgets and its resource compiler
+  qt6-qpa-plugins                    # Qt's platform plugins (X11, offscreen)
+  fonts-liberation2                  # Liberation Sans, the window's sans-serif
+  libcanberra-dev libcanberra-pulse  # event sounds through the desktop's sound server
+  sound-theme-freedesktop            # the desktop's own alarm sound, the fallback
+  xdg-utils                          # xdg-open, for the help page
+)
+# Further, to run the tests.
+test_packages=(
+  libgtest-dev                       # GoogleTest
+  clang libclang-rt-dev              # libFuzzer and the sanitizers
+  xvfb xauth openbox xdotool wmctrl x11-utils  # a real display and window manager
+  faketime                           # a start time for the end-to-end tests
+  pulseaudio pulseaudio-utils sox    # a private sound server with a null sink
+  desktop-file-utils appstream dpkg-dev file  # packaging checks
+)
+
+packages=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then packages+=("${test_packages[@]}"); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [[ $(id -u) -eq 0 ]] || SUDO=sudo
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

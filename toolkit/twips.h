@@ -1,0 +1,13 @@
+// Window geometry is laid out in twips (1/1440 inch); Qt works in logical
+// pixels, which it scales on high-density screens, so one logical pixel is
+// taken as 15 twips everywhere.
+#pragma once
+
+namespace toolkit {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace toolkit
