@@ -1,1 +1,477 @@
-// Main window: placeholder.
+// The main window's layout, start-up, shutdown, caption switching and the
+// one-second tick with the format choice and the globe.
+#include "timebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTextOption>
+#include <cmath>
+#include <exception>
+
+#include "clocktick.h"
+#include "timecalc/clock.h"
+#include "timecalc/format.h"
+#include "toolkit/bitmaps.h"
+#include "toolkit/controls.h"
+#include "toolkit/keptsurface.h"
+#include "toolkit/settingsstore.h"
+#include "toolkit/timer.h"
+#include "toolkit/twips.h"
+#include "windowsettings.h"
+
+using toolkit::SetTwipsGeometry;
+using toolkit::TwipsToPixels;
+
+namespace {
+
+// Window geometry, twips.
+constexpr int kDesignLeft = 420;
+constexpr int kDesignTop = 615;
+constexpr int kClientWidth = 9060;
+constexpr int kClientHeight = 6090;
+// The globe on the window's own surface.
+constexpr int kGlobeLeft = 20;
+constexpr int kGlobeTop = 20;
+constexpr int kGlobeWidth = 820;
+constexpr int kGlobeHeight = 640;
+
+const QColor kNavy(0, 0, 128);
+const QColor kSilver(192, 192, 192);
+
+// The window's sans-serif at a point size.
+QFont Sans(double points, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+QCursor PointingHand() {
+    const QPixmap hand = toolkit::LoadPicture(QStringLiteral(":/icons/hand.png"));
+    if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
+    return QCursor(hand, 12, 1);
+}
+
+std::optional<std::string> ReadSetting(toolkit::SettingsStore* store, const QString& key) {
+    if (store == nullptr) return std::nullopt;
+    const std::optional<QString> text =
+        store->GetSetting(Timebox::kSettingsApplication, Timebox::kSettingsSection, key);
+    if (!text) return std::nullopt;
+    return text->toStdString();
+}
+
+}  // namespace
+
+Timebox::Timebox(TimeboxServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("timebox"));
+    setWindowTitle(kDesignCaption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowIcon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"), QStringLiteral(":/icons/globe16.png")}));
+    setFont(Sans(8.25, false));
+    BuildLayout();
+    BuildMenus();
+    ConnectEvents();
+    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
+    move(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop));
+    Form_Load();
+}
+
+Timebox::~Timebox() = default;
+
+// ---------------------------------------------------------------- layout
+
+void Timebox::BuildLayout() {
+    Surface = new toolkit::PictureBox(this);
+    Surface->setObjectName(QStringLiteral("Surface"));
+    Surface->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    Surface->SetBackColor(palette().color(QPalette::Button));
+    Surface->KeepDrawing();
+    setCentralWidget(Surface);
+
+    // Children are made from back to front; a later sibling lies in front.
+    Shape1 = new toolkit::HatchedRectangle(Surface);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    SetTwipsGeometry(Shape1, 840, 0, 8205, 675);
+    Shape1->SetColors(kNavy, Qt::black, kSilver);
+    Shape1->SetHatch(Qt::DiagCrossPattern);
+
+    TimeLabel = new toolkit::Label(Surface);
+    TimeLabel->setObjectName(QStringLiteral("TimeLabel"));
+    SetTwipsGeometry(TimeLabel, 5880, 100, 3015, 255);
+    TimeLabel->setFont(Sans(9.75, true));
+    TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetTextColor(TimeLabel, Qt::white);
+    TimeLabel->setCursor(PointingHand());
+    TimeLabel->SetAutoSize(true);
+    TimeLabel->SetCaption(QStringLiteral("12:00 AM"));
+
+    DSTlabel = new toolkit::Label(Surface);
+    DSTlabel->setObjectName(QStringLiteral("DSTlabel"));
+    SetTwipsGeometry(DSTlabel, 5160, 380, 3735, 375);
+    DSTlabel->setFont(Sans(8.25, true));
+    DSTlabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetTextColor(DSTlabel, Qt::white);
+    DSTlabel->SetCaption(QStringLiteral("Standard Time"));
+
+    Image1 = new toolkit::Image(Surface);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    SetTwipsGeometry(Image1, 950, 240, 345, 210);
+    Image1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/arrow.png")));
+    Image1->setCursor(PointingHand());
+
+    cboText = new toolkit::Label(Surface);
+    cboText->setObjectName(QStringLiteral("cboText"));
+    SetTwipsGeometry(cboText, 1320, 210, 3975, 375);
+    cboText->setFont(Sans(9.75, true));
+    cboText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(cboText, Qt::white);
+    cboText->SetCaption(QStringLiteral("Label1"));
+
+    Combo1 = new toolkit::ListBox(Surface);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    SetTwipsGeometry(Combo1, 1320, 570, 3975, 2460);
+    Combo1->setFont(Sans(9.75, false));
+    {
+        QPalette palette = Combo1->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, kNavy);
+        Combo1->setPalette(palette);
+    }
+    Combo1->hide();
+
+    Frame1 = new QGroupBox(Surface);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SetTwipsGeometry(Frame1, 0, 630, 9045, 5055);
+    Frame1->setAutoFillBackground(true);
+    {
+        Label1 = new toolkit::Label(Frame1);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        SetTwipsGeometry(Label1, 1365, 1260, 4440, 615);
+        Label1->setFont(Sans(12, true));
+        Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label1->setWordWrap(true);
+        Label1->SetCaption(QStringLiteral("Wakeup Call will occur at:"));
+
+        Image2 = new toolkit::Image(Frame1);
+        Image2->setObjectName(QStringLiteral("Image2"));
+        SetTwipsGeometry(Image2, 420, 1155, 480, 480);
+        Image2->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png")));
+
+        AlarmTime = new QTextEdit(Frame1);
+        AlarmTime->setObjectName(QStringLiteral("AlarmTime"));
+        SetTwipsGeometry(AlarmTime, 6510, 1260, 2010, 540);
+        AlarmTime->setFont(Sans(13.5, true));
+        AlarmTime->setAcceptRichText(false);
+        AlarmTime->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        AlarmTime->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        AlarmTime->document()->setDocumentMargin(2);
+        {
+            QTextOption centred = AlarmTime->document()->defaultTextOption();
+            centred.setAlignment(Qt::AlignHCenter);
+            AlarmTime->document()->setDefaultTextOption(centred);
+            QPalette palette = AlarmTime->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+            palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+            AlarmTime->setPalette(palette);
+        }
+        AlarmTime->setPlainText(QStringLiteral("06:00 am\n"));
+
+        HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
+        HScroll1->setObjectName(QStringLiteral("HScroll1"));
+        SetTwipsGeometry(HScroll1, 6510, 1890, 2010, 225);
+        HScroll1->setRange(0, 1439);
+        HScroll1->setPageStep(30);
+        HScroll1->setSingleStep(1);
+        HScroll1->setValue(360);
+        HScroll1->setTracking(false);  // Change when the thumb is let go, not while dragging
+
+        Label2 = new toolkit::Label(Frame1);
+        Label2->setObjectName(QStringLiteral("Label2"));
+        SetTwipsGeometry(Label2, 1365, 2205, 5055, 330);
+        Label2->setFont(Sans(9.75, false));
+        Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label2->SetCaption(QStringLiteral("Time Remaining Until Wakeup Call: (hh:mm:ss)"));
+
+        AlarmRemaining = new toolkit::Label(Frame1);
+        AlarmRemaining->setObjectName(QStringLiteral("AlarmRemaining"));
+        SetTwipsGeometry(AlarmRemaining, 6510, 2205, 2010, 330);
+        AlarmRemaining->setFont(Sans(9.75, false));
+        AlarmRemaining->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        AlarmRemaining->SetBorder(true);
+        SetTextColor(AlarmRemaining, Qt::black);
+        AlarmRemaining->SetCaption(QStringLiteral("00:00:00"));
+
+        const auto button = [this](QPushButton*& target, const char* name, int left, int width, const char* caption,
+                                   bool enabled) {
+            target = new QPushButton(QString::fromLatin1(caption), Frame1);
+            target->setObjectName(QString::fromLatin1(name));
+            SetTwipsGeometry(target, left, 3045, width, 435);
+            target->setEnabled(enabled);
+            target->setAutoDefault(false);
+        };
+        button(Command3, "Command3", 3780, 1170, "Set", true);
+        button(Command4, "Command4", 5040, 1275, "Sound Test", true);
+        button(Command2, "Command2", 6405, 1065, "Snooze", false);
+        button(Command1, "Command1", 7560, 1065, "Cancel", false);
+    }
+
+    Picture1 = new toolkit::PictureBox(Surface);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(0, TwipsToPixels(720));
+    Picture1->SetBorder(true);
+    Picture1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/map.bmp")));
+    Picture1->SizeToPicture();
+    Picture1->SetBackColor(kNavy);
+    Picture1->SetForeColor(Qt::white);
+    Picture1->setFont(Sans(9.75, true));
+    Picture1->KeepDrawing();
+    Picture1->setCursor(PointingHand());
+    Picture1->setFocusPolicy(Qt::ClickFocus);
+
+    StatusBar = new toolkit::PictureBox(Surface);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    SetTwipsGeometry(StatusBar, 0, 5730, 9060, 360);
+    StatusBar->SetBackColor(kNavy);
+    StatusBar->SetForeColor(Qt::white);
+    StatusBar->setFont(Sans(8.25, true));
+    StatusBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Timer1 = new toolkit::Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(1000);
+    Timer1->SetSecondAlignment(true);
+}
+
+void Timebox::BuildMenus() {
+    const auto menu = [this](const char* name, const char* caption) {
+        QMenu* made = menuBar()->addMenu(QString::fromLatin1(caption));
+        made->setObjectName(QString::fromLatin1(name));
+        return made;
+    };
+    const auto item = [](QMenu* owner, const char* name, const char* caption, bool checkable) {
+        QAction* made = owner->addAction(QString::fromLatin1(caption));
+        made->setObjectName(QString::fromLatin1(name));
+        made->setCheckable(checkable);
+        return made;
+    };
+    mFile = menu("mFile", "&File");
+    mLocal = item(mFile, "mLocal", "System Date && Time Settings", false);
+    mWakeup = item(mFile, "mWakeup", "Wakeup Call", true);
+    mExit = item(mFile, "mExit", "&Exit", false);
+
+    mOptions = menu("mOptions", "&Options");
+    mFormat[0] = item(mOptions, "mFormat", "System Format (Regional Settings)", true);
+    mFormat[1] = item(mOptions, "mFormat", "12 Hour Format (AM or PM)", true);
+    mFormat[2] = item(mOptions, "mFormat", "24 Hour Format", true);
+    for (int index = 0; index < 3; ++index) mFormat[static_cast<std::size_t>(index)]->setProperty("index", index);
+    mDummy1 = mOptions->addSeparator();
+    mDummy1->setObjectName(QStringLiteral("mDummy1"));
+    mMarkers = item(mOptions, "mMarkers", "World Location Markers", true);
+
+    mHelp = menu("mHelp", "&Help");
+    mHelpTopics = item(mHelp, "mHelpTopics", "Help &Topics", false);
+    mHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
+    mHelpTopics->setShortcutContext(Qt::WindowShortcut);
+    mAbout = item(mHelp, "mAbout", "&About", false);
+}
+
+void Timebox::ConnectEvents() {
+    connect(Timer1, &toolkit::Timer::Timeout, this, &Timebox::Timer1_Timer);
+
+    toolkit::ConnectMenuClick(mLocal, [this] { mLocal_Click(); });
+    toolkit::ConnectMenuClick(mWakeup, [this] { mWakeup_Click(); });
+    toolkit::ConnectMenuClick(mExit, [this] { mExit_Click(); });
+    for (int index = 0; index < 3; ++index)
+        toolkit::ConnectMenuClick(mFormat[static_cast<std::size_t>(index)], [this, index] { mFormat_Click(index); });
+    toolkit::ConnectMenuClick(mMarkers, [this] { mMarkers_Click(); });
+    toolkit::ConnectMenuClick(mHelpTopics, [this] { mHelpTopics_Click(); });
+    toolkit::ConnectMenuClick(mAbout, [this] { mAbout_Click(); });
+
+    connect(Combo1, &toolkit::ListBox::Click, this, &Timebox::Combo1_Click);
+    connect(cboText, &toolkit::Label::Click, this, &Timebox::cboText_Click);
+    connect(Image1, &toolkit::Label::Click, this, &Timebox::Image1_Click);
+    connect(Image1, &toolkit::Label::MouseDown, this, [this] { Image1_MouseDown(); });
+    connect(Image1, &toolkit::Label::MouseUp, this, [this] { Image1_MouseUp(); });
+    connect(Picture1, &toolkit::PictureBox::KeyDown, this, &Timebox::Picture1_KeyDown);
+    connect(Picture1, &toolkit::PictureBox::MouseDown, this, &Timebox::Picture1_MouseDown);
+    StatusBar->SetPaintHandler([this](QPainter& painter) { StatusBar_Paint(painter); });
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+
+    connect(TimeLabel, &toolkit::Label::MouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint, QPoint global) { TimeLabel_MouseDown(global); });
+}
+
+// ---------------------------------------------------------------- window events
+
+void Timebox::Form_Load() {
+    // 1. The places.
+    try {
+        const std::vector<std::string> items =
+            locations::ReadLocationFile(services_.appDirectory / "maindata.dat", ZoneTable);
+        for (const std::string& text : items) Combo1->AddItem(QString::fromStdString(text));
+    } catch (const std::exception&) {
+    }
+    // 2.
+    Combo1->raise();
+    // 3.-5. Placement, in twips.
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect screenArea = screen != nullptr ? screen->geometry() : QRect(0, 0, 640, 480);
+        const double screenWidth = toolkit::PixelsToTwips(screenArea.width());
+        const double screenHeight = toolkit::PixelsToTwips(screenArea.height());
+        const double width = toolkit::PixelsToTwips(frameGeometry().width());
+        const double height = toolkit::PixelsToTwips(frameGeometry().height());
+        const double centreLeft = (screenWidth - width) / 2;
+        const double centreTop = (screenHeight - height) / 2;
+        mainwindow::Placement placement;
+        placement.left = mainwindow::StoredEdge(ReadSetting(services_.settings, QStringLiteral("Left")), centreLeft,
+                                                toolkit::PixelsToTwips(x()));
+        placement.top = mainwindow::StoredEdge(ReadSetting(services_.settings, QStringLiteral("Top")), centreTop,
+                                               toolkit::PixelsToTwips(y()));
+        placement = mainwindow::CheckPlacement(placement, width, height, screenWidth, screenHeight);
+        move(static_cast<int>(std::lround(placement.left / toolkit::kTwipsPerPixel)),
+             static_cast<int>(std::lround(placement.top / toolkit::kTwipsPerPixel)));
+        // 6. Centre the map only where it is much narrower than the window.
+        if (toolkit::PixelsToTwips(Surface->width()) - 500 > toolkit::PixelsToTwips(Picture1->width()))
+            Picture1->move((Surface->width() - Picture1->width()) / 2, (Surface->height() - Picture1->height()) / 2);
+    }
+    // 7. The host's bias.
+    ReadHostBias();
+    hostMinute_ = mainwindow::MinuteNumberOf(timecalc::Now());
+    // 8. The stored place; setting the position raises the selection update.
+    Combo1->SetListIndex(mainwindow::StoredListPosition(ReadSetting(services_.settings, QStringLiteral("Default"))));
+    if (Combo1->ListIndex() < 0) Combo1->SetListIndex(0);
+    // 9. The stored format.
+    mFormat_Click(mainwindow::StoredFormatIndex(ReadSetting(services_.settings, QStringLiteral("TimeFormat"))));
+    // 10.
+    Timer1->SetEnabled(true);
+}
+
+void Timebox::Form_Resize() {
+    if (isMinimized()) {
+        TimeLabel->SetCaption(QString());
+    } else {
+        setWindowTitle(kTitle);
+        update();
+    }
+}
+
+void Timebox::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Timer1->SetEnabled(false);
+    toolkit::SettingsStore* store = services_.settings;
+    if (store == nullptr) return;
+    const auto save = [store](const char* key, const QString& value) {
+        store->SaveSetting(kSettingsApplication, kSettingsSection, QString::fromLatin1(key), value);
+    };
+    save("Default", QString::number(Combo1->ListIndex()));
+    if (const int format = CheckedFormat(); format >= 0) save("TimeFormat", QString::number(format));
+    if (!isMinimized()) {
+        save("Left", QString::number(toolkit::PixelsToTwips(x())));
+        save("Top", QString::number(toolkit::PixelsToTwips(y())));
+    }
+    // A store that cannot be written (a read-only folder, a full disk) loses
+    // this run's settings; closing goes on.
+    store->Flush();
+}
+
+void Timebox::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void Timebox::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void Timebox::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Timebox::ReadHostBias() {
+    if (!services_.hostBias) return;
+    try {
+        LocalBias = services_.hostBias();
+    } catch (const std::exception&) {
+    }
+}
+
+// ---------------------------------------------------------------- clock
+
+void Timebox::Timer1_Timer() { Tick(); }
+
+void Timebox::Tick() {
+    const timecalc::SerialDate hostNow = timecalc::Now();
+    // The host's own daylight state may have changed: read its bias again on
+    // every new minute, so every place's time follows at once.
+    if (const long long minute = mainwindow::MinuteNumberOf(hostNow); minute != hostMinute_) {
+        hostMinute_ = minute;
+        ReadHostBias();
+        OnMinuteChanged();
+    }
+    UpdateGlobe(hostNow);
+    ZoneNow = mainwindow::ZoneNowOf(hostNow, LocalBias, ZoneBias);
+    const QString text = QString::fromStdString(timecalc::Format(ZoneNow, ClockFormat));
+    if (text != TimeLabel->Caption()) {
+        TimeLabel->SetCaption(text);
+        if (isMinimized()) setWindowTitle(text);
+    }
+    AlarmCheck();
+}
+
+void Timebox::UpdateGlobe(timecalc::SerialDate hostNow) {
+    const int frame = mainwindow::GlobeFrameOf(hostNow, LocalBias);
+    if (frame == LastGlobeFrame) return;
+    const QPixmap globe = toolkit::LoadBitmap(frame);
+    if (!globe.isNull() && Surface->Surface() != nullptr) {
+        Surface->Surface()->PaintPicture(globe, QPointF(TwipsToPixels(kGlobeLeft), TwipsToPixels(kGlobeTop)),
+                                         QSizeF(TwipsToPixels(kGlobeWidth), TwipsToPixels(kGlobeHeight)));
+    }
+    LastGlobeFrame = static_cast<std::int16_t>(frame);
+}
+
+void Timebox::mFormat_Click(int index) {
+    const std::optional<mainwindow::FormatChoice> choice = mainwindow::FormatChoiceOf(index);
+    if (!choice) return;
+    for (QAction* item : mFormat) item->setChecked(false);
+    mFormat[static_cast<std::size_t>(index)]->setChecked(true);
+    ClockFormat = choice->clockFormat;
+    AlarmFormat = choice->alarmFormat;
+    AlarmTime->setPlainText(
+        QString::fromStdString(timecalc::Format(AlarmTime->toPlainText().toStdString(), AlarmFormat)));
+    Tick();
+}
+
+int Timebox::CheckedFormat() const {
+    for (int index = 0; index < 3; ++index)
+        if (mFormat[static_cast<std::size_t>(index)]->isChecked()) return index;
+    return -1;
+}

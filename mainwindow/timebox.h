@@ -1,0 +1,179 @@
+// timebox: the main window. It owns every piece of the clock's state, lays out
+// the banner, the map, the wakeup panel and the bias strip, and has one member
+// function per control event. The handlers live in several files, one per
+// concern (see the marked sections below); the plain logic they delegate to
+// lives beside them in this folder.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "locations/zonetable.h"
+#include "timecalc/serialdate.h"
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPainter;
+class QPushButton;
+class QScrollBar;
+class QTextEdit;
+
+namespace toolkit {
+class HatchedRectangle;
+class Image;
+class Label;
+class ListBox;
+class PictureBox;
+class SettingsStore;
+class Timer;
+}  // namespace toolkit
+
+// What the window takes from its host, so tests can hand it fakes.
+struct TimeboxServices {
+    // Folder of the executable: holds maindata.dat and alarm.wav.
+    std::filesystem::path appDirectory;
+    // The per-user settings store; not owned, must outlive the window.
+    // nullptr: nothing is read or kept.
+    toolkit::SettingsStore* settings = nullptr;
+    // The host's LocalBias at this moment, minutes (GMT = host local time +
+    // LocalBias). Empty: 0, so host local time is taken as GMT.
+    std::function<std::int16_t()> hostBias;
+
+    // --- location chooser, markers and bias strip (timebox_chooser.cpp) ---
+
+    // --- wakeup call (timebox_wakeup.cpp) ---
+
+    // --- menu commands (timebox_menus.cpp) ---
+};
+
+class Timebox : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its start-up (Form_Load); show() it next.
+    explicit Timebox(TimeboxServices services, QWidget* parent = nullptr);
+    ~Timebox() override;
+
+    // Settings addresses.
+    static inline const QString kSettingsApplication = QStringLiteral("VizuvOrev");
+    static inline const QString kSettingsSection = QStringLiteral("VizuvOrev");
+    static inline const QString kTitle = QStringLiteral("Varnelo");        // application title
+    static inline const QString kDesignCaption = QStringLiteral("World Time");  // until the first resize
+
+    // ---------------------------------------------------------------- state
+    // All start zero or empty.
+    locations::ZoneTable ZoneTable;       // the places; row r is list position r of Combo1
+    std::int16_t LocalBias = 0;           // minutes; GMT = host local time + LocalBias
+    std::int16_t ZoneBias = 0;            // minutes east of GMT, selected place now (daylight included)
+    std::string ClockFormat;              // pattern of TimeLabel
+    std::string AlarmFormat;              // pattern of the AlarmTime text
+    timecalc::SerialDate ZoneNow = 0;     // present moment on the selected place's clock
+    timecalc::SerialDate WakeupAt = 0;    // armed alarm on the place's clock; 0: none
+    std::int16_t LastGlobeFrame = 0;      // globe bitmap last painted [189:212]; 0: none yet
+
+    // ---------------------------------------------------------------- controls
+    // The window's own surface (the globe is kept on it); the central widget.
+    toolkit::PictureBox* Surface = nullptr;
+    toolkit::PictureBox* StatusBar = nullptr;  // bias strip; painted by StatusBar_Paint
+    toolkit::PictureBox* Picture1 = nullptr;   // the map with its kept marker layer
+    QGroupBox* Frame1 = nullptr;               // the wakeup panel
+    toolkit::ListBox* Combo1 = nullptr;        // the places
+    toolkit::Label* cboText = nullptr;         // chosen place
+    toolkit::Image* Image1 = nullptr;          // drop-down arrow
+    toolkit::Label* DSTlabel = nullptr;
+    toolkit::Label* TimeLabel = nullptr;
+    toolkit::HatchedRectangle* Shape1 = nullptr;  // banner background
+    toolkit::Timer* Timer1 = nullptr;
+    // Children of Frame1.
+    toolkit::Label* Label1 = nullptr;
+    toolkit::Image* Image2 = nullptr;
+    QTextEdit* AlarmTime = nullptr;
+    QScrollBar* HScroll1 = nullptr;            // minutes after midnight [0:1439]
+    toolkit::Label* Label2 = nullptr;
+    toolkit::Label* AlarmRemaining = nullptr;
+    QPushButton* Command1 = nullptr;           // "Cancel"
+    QPushButton* Command2 = nullptr;           // "Snooze"
+    QPushButton* Command3 = nullptr;           // "Set"
+    QPushButton* Command4 = nullptr;           // "Sound Test"
+    // Menus. Check marks are set by the handlers alone (toolkit::ConnectMenuClick).
+    QMenu* mFile = nullptr;
+    QAction* mLocal = nullptr;
+    QAction* mWakeup = nullptr;                // check item
+    QAction* mExit = nullptr;
+    QMenu* mOptions = nullptr;
+    std::array<QAction*, 3> mFormat{};         // items 0..2, one checked
+    QAction* mDummy1 = nullptr;                // separator
+    QAction* mMarkers = nullptr;               // check item
+    QMenu* mHelp = nullptr;
+    QAction* mHelpTopics = nullptr;            // F1
+    QAction* mAbout = nullptr;
+
+    // ---------------------------------------------------------------- window events (timebox.cpp)
+    void Form_Load();    // start-up: data, placement, host bias, selection, format, timer
+    void Form_Resize();  // minimised: clear TimeLabel; otherwise caption "Varnelo"
+    void Form_Unload();  // saves the selection, the format and (unless minimised) the placement
+
+    // ---------------------------------------------------------------- clock (timebox.cpp)
+    void Timer1_Timer();          // the one-second tick
+    void Tick();                  // ZoneNow, TimeLabel, globe, then AlarmCheck
+    void UpdateGlobe(timecalc::SerialDate hostNow);  // bitmap 200 + 12 - GMT hour, if it changed
+    void mFormat_Click(int index);  // format choice 0..2
+    // The checked mFormat item, or -1 when none is.
+    int CheckedFormat() const;
+
+    // ---------------------------------------------------------------- location chooser, markers and bias strip (timebox_chooser.cpp)
+    void Combo1_Click();   // the selection update
+    void cboText_Click();
+    void Image1_Click();
+    void Image1_MouseDown();
+    void Image1_MouseUp();
+    void Picture1_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);  // map pixels
+    void mMarkers_Click();
+    void StatusBar_Paint(QPainter& painter);  // painter origin: the strip's top-left corner, pixels
+    // Run by the tick whenever the host's minute changes, after LocalBias has
+    // been read again from the host (it may have changed).
+    void OnMinuteChanged();
+
+    // ---------------------------------------------------------------- wakeup call (timebox_wakeup.cpp)
+    void mWakeup_Click();
+    void HScroll1_Change();
+    void Command1_Click();  // Cancel
+    void Command2_Click();  // Snooze
+    void Command3_Click();  // Set
+    void Command4_Click();  // Sound Test
+    void AlarmCheck();      // last step of every tick
+
+    // ---------------------------------------------------------------- menu commands (timebox_menus.cpp)
+    void mLocal_Click();
+    void mHelpTopics_Click();
+    void mAbout_Click();
+    void mExit_Click();
+    void TimeLabel_MouseDown(QPoint globalPos);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenus();
+    void ConnectEvents();
+    void ReadHostBias();
+
+    TimeboxServices services_;
+    long long hostMinute_ = 0;   // host minute number of the last tick (minutes since day 0)
+    bool unloaded_ = false;
+
+    // --- location chooser, markers and bias strip (timebox_chooser.cpp) ---
+
+    // --- wakeup call (timebox_wakeup.cpp) ---
+
+    // --- menu commands (timebox_menus.cpp) ---
+};

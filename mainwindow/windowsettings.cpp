@@ -1,0 +1,38 @@
+#include "windowsettings.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "clocktick.h"
+#include "timecalc/format.h"
+
+namespace mainwindow {
+
+double StoredEdge(const std::optional<std::string>& stored, double centred, double design) {
+    if (!stored) return centred;
+    const std::optional<float> edge = timecalc::StrictNumber<float>(*stored);
+    if (!edge || !std::isfinite(*edge) || std::fabs(*edge) > kEdgeLimitTwips) return design;
+    return *edge;
+}
+
+Placement CheckPlacement(Placement window, double width, double height, double screenWidth, double screenHeight) {
+    if (window.left + width > screenWidth) window = Placement{0, 0};
+    if (window.top + height > screenHeight) window = Placement{0, 0};
+    return window;
+}
+
+int StoredListPosition(const std::optional<std::string>& stored) {
+    if (!stored) return 0;
+    const std::optional<std::int16_t> position = timecalc::StrictNumber<std::int16_t>(*stored);
+    return position ? *position : -1;
+}
+
+int StoredFormatIndex(const std::optional<std::string>& stored) {
+    if (!stored) return kDefaultFormat;
+    const std::optional<std::int16_t> index = timecalc::StrictNumber<std::int16_t>(*stored);
+    if (!index) return 0;
+    if (*index < 0 || *index >= kFormatCount) return kDefaultFormat;
+    return *index;
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,40 @@
+// The four settings the main window keeps between runs, read back into the
+// values start-up uses: the window's placement (twips), the selected list
+// position and the format item. Stored texts may be anything; each reading
+// gives an orderly value.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mainwindow {
+
+// A window edge pair in twips.
+struct Placement {
+    double left = 0;  // twips
+    double top = 0;   // twips
+};
+
+// The largest distance of a window edge from the screen origin that the
+// window system is asked to take, twips (32767 pixels).
+inline constexpr double kEdgeLimitTwips = 32767.0 * 15;
+
+// One stored edge: absent -> the centred position; a single-precision number
+// -> that number; not a number, or not a usable position (infinite, NaN,
+// beyond kEdgeLimitTwips) -> the design position, which the window keeps.
+double StoredEdge(const std::optional<std::string>& stored, double centred, double design);
+
+// Start-up's placement check: a window reaching past the screen's right edge
+// moves to (0, 0); then, one reaching past the bottom edge moves to (0, 0).
+// A window off the left or top edge is left there. All values in twips.
+Placement CheckPlacement(Placement window, double width, double height, double screenWidth, double screenHeight);
+
+// The list position to select from "Default": absent -> 0; a 16-bit integer
+// -> it; not a number -> -1 (nothing; start-up then selects 0).
+int StoredListPosition(const std::optional<std::string>& stored);
+
+// The format item from "TimeFormat": absent -> 1; not a number -> 0; a
+// 16-bit integer 0..2 -> it; any other number -> 1, as if absent.
+int StoredFormatIndex(const std::optional<std::string>& stored);
+
+}  // namespace mainwindow

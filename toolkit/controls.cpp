@@ -1,0 +1,229 @@
+#include "controls.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "keptsurface.h"
+#include "twips.h"
+#include "virtualkeys.h"
+
+namespace toolkit {
+
+void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void Label::SetBorder(bool single) {
+    border_ = single;
+    setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void Label::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (on) adjustSize();
+}
+
+void Label::SetCaption(const QString& caption) {
+    setText(caption);
+    if (autoSize_) {
+        const QPoint corner = pos();
+        adjustSize();
+        move(corner);
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressedInside_ = event->button() == Qt::LeftButton;
+    emit MouseDown(event->button(), event->modifiers(), event->position().toPoint(),
+                   event->globalPosition().toPoint());
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressedInside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    emit MouseUp(event->button(), event->modifiers(), event->position().toPoint(), event->globalPosition().toPoint());
+    if (click) emit Click();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- HatchedRectangle
+
+HatchedRectangle::HatchedRectangle(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void HatchedRectangle::SetColors(QColor fill, QColor hatch, QColor outline) {
+    fill_ = fill;
+    hatch_ = hatch;
+    outline_ = outline;
+    update();
+}
+
+void HatchedRectangle::SetHatch(Qt::BrushStyle style) {
+    hatchStyle_ = style;
+    update();
+}
+
+void HatchedRectangle::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), fill_);
+    painter.fillRect(rect(), QBrush(hatch_, hatchStyle_));
+    painter.setPen(QPen(outline_, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void PictureBox::SetBackColor(const QColor& color) {
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::SetForeColor(const QColor& color) {
+    foreColor_ = color;
+    if (surface_ != nullptr) surface_->SetForeColor(color);
+}
+
+void PictureBox::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::SetBorder(bool single) {
+    border_ = single;
+    update();
+}
+
+void PictureBox::SizeToPicture() {
+    if (picture_.isNull()) return;
+    resize(picture_.width() + 2 * BorderWidth(), picture_.height() + 2 * BorderWidth());
+}
+
+KeptSurface& PictureBox::KeepDrawing(QSize size) {
+    if (surface_ == nullptr) {
+        if (!size.isValid() || size.isEmpty()) size = QSize(ScaleWidth(), ScaleHeight());
+        surface_ = new KeptSurface(size, this);
+        surface_->SetFont(font());
+        surface_->SetForeColor(foreColor_);
+        connect(surface_, &KeptSurface::Changed, this, qOverload<>(&QWidget::update));
+    }
+    return *surface_;
+}
+
+void PictureBox::SetPaintHandler(std::function<void(QPainter&)> handler) {
+    paintHandler_ = std::move(handler);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), backColor_);
+    if (border_) {
+        // A sunken 2-pixel edge: grey and dark grey outside, white and light grey inside.
+        const QRect outer = rect().adjusted(0, 0, -1, -1);
+        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(outer.topLeft(), outer.topRight());
+        painter.drawLine(outer.topLeft(), outer.bottomLeft());
+        painter.setPen(Qt::white);
+        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+        painter.drawLine(outer.topRight(), outer.bottomRight());
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawLine(inner.topLeft(), inner.topRight());
+        painter.drawLine(inner.topLeft(), inner.bottomLeft());
+        painter.setPen(QColor(192, 192, 192));
+        painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+        painter.drawLine(inner.topRight(), inner.bottomRight());
+    }
+    const int edge = BorderWidth();
+    painter.setClipRect(QRect(edge, edge, ScaleWidth(), ScaleHeight()));
+    painter.translate(edge, edge);
+    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+    if (surface_ != nullptr) painter.drawImage(0, 0, surface_->Layer());
+    if (paintHandler_) {
+        painter.setFont(font());
+        painter.setPen(foreColor_);
+        paintHandler_(painter);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    const QPoint inner = event->position().toPoint() - QPoint(BorderWidth(), BorderWidth());
+    emit MouseDown(event->button(), event->modifiers(), inner.x(), inner.y());
+    event->accept();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const int code = VirtualKeyOf(event->key(), event->modifiers());
+    if (code == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit KeyDown(code, event->modifiers());
+    event->accept();
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) emit Click();
+    });
+}
+
+bool ListBox::SetListIndex(int index) {
+    if (index < -1 || index >= count()) return false;
+    setCurrentRow(index);
+    if (index == -1) clearSelection();
+    return true;
+}
+
+QString ListBox::List(int index) const {
+    const QListWidgetItem* entry = item(index);
+    return entry != nullptr ? entry->text() : QString();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    rowAtPress_ = currentRow();
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+    const int before = rowAtPress_;
+    rowAtPress_ = -2;
+    QListWidget::mouseReleaseEvent(event);
+    // A click on the item already selected raises no selection change; report it.
+    const QListWidgetItem* under = itemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && under != nullptr && before >= 0 && row(under) == before &&
+        currentRow() == before)
+        emit Click();
+}
+
+// ---------------------------------------------------------------- menus
+
+void ConnectMenuClick(QAction* item, std::function<void()> handler) {
+    QObject::connect(item, &QAction::triggered, item, [item, handler = std::move(handler)](bool) {
+        if (item->isCheckable()) item->setChecked(!item->isChecked());
+        handler();
+    });
+}
+
+}  // namespace toolkit

@@ -1,0 +1,169 @@
+// Small controls the windows are built from: a label and an image that report
+// clicks and presses, a rectangle with a hatched fill, a picture box with a
+// kept drawing layer, a list whose selection raises one Click event, and a
+// way to hand menu check marks to the handlers. Geometry is in pixels here;
+// callers convert from twips (twips.h).
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QPainter;
+
+namespace toolkit {
+
+class KeptSurface;
+
+// Places a widget by its left, top, width and height in twips.
+void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+
+// A label (and, with a picture, an image control). Transparent unless told
+// otherwise. Reports Click (press and release over it with the left button)
+// and MouseDown / MouseUp for any button.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    // Border none (false) or single (true).
+    void SetBorder(bool single);
+    bool HasBorder() const { return border_; }
+    // With auto size on, setting the caption resizes the label to its text,
+    // keeping its left and top edges.
+    void SetAutoSize(bool on);
+    // Sets the caption; with auto size on, the label fits it afterwards.
+    void SetCaption(const QString& caption);
+    QString Caption() const { return text(); }
+
+signals:
+    void Click();
+    // x, y in the label's pixels; global is the pointer on the screen.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint local, QPoint global);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint local, QPoint global);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool border_ = false;
+    bool autoSize_ = false;
+    bool pressedInside_ = false;
+};
+
+// An image control: a label showing a picture at its own size.
+class Image : public Label {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr) : Label(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+    void SetPicture(const QPixmap& picture) { setPixmap(picture); }
+};
+
+// A rectangle shape: an opaque fill crossed by a hatch, with a 1-pixel outline.
+class HatchedRectangle : public QWidget {
+    Q_OBJECT
+public:
+    explicit HatchedRectangle(QWidget* parent = nullptr);
+    void SetColors(QColor fill, QColor hatch, QColor outline);
+    void SetHatch(Qt::BrushStyle style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_{Qt::white};
+    QColor hatch_{Qt::black};
+    QColor outline_{Qt::black};
+    Qt::BrushStyle hatchStyle_ = Qt::DiagCrossPattern;
+};
+
+// A picture box: background colour, an optional background picture, an
+// optional 2-pixel sunken border, and either a kept drawing layer (what is
+// drawn stays until cleared) or a paint handler that redraws everything on
+// each paint. Mouse and key positions are inner coordinates (inside the
+// border), in pixels. Key events report host virtual-key codes (virtualkeys.h).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void SetBackColor(const QColor& color);
+    void SetForeColor(const QColor& color);  // default colour handed to drawing
+    QColor ForeColor() const { return foreColor_; }
+    // Background picture at the inner top-left corner, at its own size.
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+    // Single border: a 2-pixel sunken frame around the inner area.
+    void SetBorder(bool single);
+    int BorderWidth() const { return border_ ? 2 : 0; }
+    // Resizes the box to its picture plus the border.
+    void SizeToPicture();
+
+    // Turns on the kept layer, sized to the inner area (or the given size).
+    KeptSurface& KeepDrawing(QSize size = QSize());
+    // The kept layer; nullptr until KeepDrawing.
+    KeptSurface* Surface() const { return surface_; }
+    // Called on each paint, after the background and the picture, with a
+    // painter whose origin is the inner top-left corner. Drawing is not kept.
+    void SetPaintHandler(std::function<void(QPainter&)> handler);
+
+    int ScaleWidth() const { return width() - 2 * BorderWidth(); }    // inner width, pixels
+    int ScaleHeight() const { return height() - 2 * BorderWidth(); }  // inner height, pixels
+
+signals:
+    void KeyDown(int keyCode, Qt::KeyboardModifiers modifiers);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QColor backColor_{Qt::white};
+    QColor foreColor_{Qt::black};
+    QPixmap picture_;
+    bool border_ = false;
+    KeptSurface* surface_ = nullptr;
+    std::function<void(QPainter&)> paintHandler_;
+};
+
+// A list box whose selected position is its ListIndex (-1 for none). Every
+// change of the selection to an item, from code, keys or the mouse, raises
+// Click once; so does a click on the item already selected.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    int ListIndex() const { return currentRow(); }
+    // Selects a position; -1 clears the selection. A position outside
+    // [-1 : count-1] is refused (returns false) and changes nothing.
+    bool SetListIndex(int index);
+    int ListCount() const { return count(); }
+    QString List(int index) const;  // item text; empty outside the list
+    void AddItem(const QString& text) { addItem(text); }
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int rowAtPress_ = -2;
+};
+
+// Connects a menu item to its Click handler. Qt flips a checkable item's mark
+// before reporting the click; this undoes that, so the handler alone decides
+// the check marks.
+void ConnectMenuClick(QAction* item, std::function<void()> handler);
+
+}  // namespace toolkit
