@@ -1,5 +1,5 @@
 'use strict';
-// Makes Varnelo's pictures and place file from Natural Earth land shapes
+// Makes Varnelo's pictures and place file from Natural Earth country shapes
 // (world-atlas), the zone boundaries of tz-lookup and the system's tz
 // database. Run from this folder: npm install && node make-assets.js
 // Writes ../assets/map.bmp, ../assets/globes/*.bmp, ../assets/icons/*.png,
@@ -101,8 +101,10 @@ function main() {
   const { text, summary } = exceptionFile(places);
   write('maindata-exceptions.txt', text);
 
-  const topology = JSON.parse(fs.readFileSync(require.resolve('world-atlas/land-50m.json'), 'utf8'));
-  const polygons = map.landPolygons(topology, 'land');
+  // The land is the union of the countries: unlike the land outline, it
+  // leaves the Caspian Sea open.
+  const topology = JSON.parse(fs.readFileSync(require.resolve('world-atlas/countries-50m.json'), 'utf8'));
+  const polygons = map.landPolygons(topology, 'countries');
   const worldMap = map.makeMap(polygons, places);
   write('map.bmp', bmp4(worldMap.picture, map.PALETTE));
 
