@@ -28,6 +28,7 @@ namespace toolkit {
 class HatchedRectangle;
 class Image;
 class Label;
+class Launcher;
 class ListBox;
 class PictureBox;
 class SettingsStore;
@@ -50,6 +51,9 @@ struct TimeboxServices {
     // --- wakeup call (timebox_wakeup.cpp) ---
 
     // --- menu commands (timebox_menus.cpp) ---
+    // Starts the date-and-time settings and the help viewer; not owned, must
+    // outlive the window. nullptr: the host's own (toolkit::ProcessLauncher).
+    toolkit::Launcher* launcher = nullptr;
 };
 
 class Timebox : public QMainWindow {
@@ -176,4 +180,6 @@ private:
     // --- wakeup call (timebox_wakeup.cpp) ---
 
     // --- menu commands (timebox_menus.cpp) ---
+    // The launcher of the services, or the host's own when none was given.
+    toolkit::Launcher& MenuLauncher() const;
 };

@@ -1,0 +1,186 @@
+// The menu commands on the real window: the date-and-time settings and help
+// reach the launcher with the right program and arguments (a fake launcher
+// records them), a missing program changes nothing, About opens modally and
+// afresh, Exit closes and saves, and a press on the time pops up Options.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "aboutbox/about.h"
+#include "mainwindow/timebox.h"
+#include "tests/support/gui_wait.h"
+#include "toolkit/controls.h"
+#include "toolkit/launcher.h"
+#include "toolkit/settingsstore.h"
+
+// Qt's own entry for delivering a key press to the shortcut map, as a real
+// key press from the window system would be (exported by QtGui).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+using toolkit::FakeLauncher;
+using toolkit::ProgramCall;
+
+namespace {
+
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value) : name_(name) {
+        if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (old_) qputenv(name_, *old_);
+        else qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<QByteArray> old_;
+};
+
+class Menus : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(appFolder_.isValid());
+        TimeboxServices services;
+        services.appDirectory = appFolder_.path().toStdString();
+        services.settings = &settings_;
+        services.launcher = &launcher_;
+        window_ = std::make_unique<Timebox>(std::move(services));
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(testsupport::WaitUntil([this] { return window_->isActiveWindow(); }));
+    }
+
+    // What the window shows and keeps, to see that a command changed nothing.
+    QStringList Snapshot() const {
+        return {window_->windowTitle(), window_->cboText->Caption(), QString::number(window_->ZoneBias),
+                QString::number(window_->isVisible()), QString::number(window_->CheckedFormat())};
+    }
+
+    QTemporaryDir appFolder_;
+    toolkit::MemorySettingsStore settings_;
+    FakeLauncher launcher_;
+    std::unique_ptr<Timebox> window_;
+    ScopedEnv desktop_{"XDG_CURRENT_DESKTOP", "KDE"};
+};
+
+// Runs `look` on the About box once it is open modally, then closes it;
+// returns once the opening command has returned.
+struct AboutSeen {
+    bool open = false;
+    bool modal = false;
+    QWidget* owner = nullptr;
+    QString title;
+    int firstGlobe = 0;
+};
+
+AboutSeen OpenAbout(QAction* mAbout) {
+    AboutSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* about = qobject_cast<aboutbox::About*>(QApplication::activeModalWidget());
+        if (about == nullptr) return;
+        poll.stop();
+        seen.open = true;
+        seen.modal = about->isModal();
+        seen.owner = about->parentWidget();
+        seen.title = about->windowTitle();
+        about->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        about->Timer1_Timer();
+        seen.firstGlobe = about->PaintedGlobe();
+        about->close();
+    });
+    poll.start();
+    mAbout->trigger();  // returns when the box is closed
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(Menus, DateAndTimeSettingsStartTheDesktopsOwnProgram) {
+    launcher_.Install(QStringLiteral("gnome-control-center"));
+    launcher_.Install(QStringLiteral("kcmshell6"));
+    window_->mLocal->trigger();
+    const std::vector<ProgramCall> expected{{QStringLiteral("kcmshell6"), {QStringLiteral("kcm_clock")}}};
+    EXPECT_EQ(launcher_.Started(), expected);
+}
+
+TEST_F(Menus, DateAndTimeSettingsWithNoProgramInstalledChangeNothing) {
+    const QStringList before = Snapshot();
+    window_->mLocal->trigger();
+    EXPECT_TRUE(launcher_.Started().empty());
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message box either
+}
+
+TEST_F(Menus, HelpTopicsOpenThePageBesideTheProgram) {
+    launcher_.Install(QStringLiteral("xdg-open"));
+    window_->mHelpTopics->trigger();
+    const QString page = QDir(appFolder_.path()).filePath(QStringLiteral("Pellicor.html"));
+    const std::vector<ProgramCall> expected{{QStringLiteral("xdg-open"), {page}}};
+    EXPECT_EQ(launcher_.Started(), expected);
+}
+
+TEST_F(Menus, F1OpensHelp) {
+    launcher_.Install(QStringLiteral("xdg-open"));
+    EXPECT_TRUE(qt_sendShortcutOverrideEvent(window_.get(), 0, Qt::Key_F1, Qt::NoModifier, QString(), false, 1));
+    ASSERT_EQ(launcher_.Started().size(), 1U);
+    EXPECT_EQ(launcher_.Started()[0].program, QStringLiteral("xdg-open"));
+}
+
+TEST_F(Menus, HelpWithoutAViewerChangesNothing) {
+    const QStringList before = Snapshot();
+    window_->mHelpTopics->trigger();
+    EXPECT_TRUE(launcher_.Started().empty());
+    EXPECT_EQ(launcher_.Refused(), 1);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Menus, AboutOpensModallyOverTheWindowAndAfreshEachTime) {
+    for (int opening = 1; opening <= 2; ++opening) {
+        const AboutSeen seen = OpenAbout(window_->mAbout);
+        ASSERT_TRUE(seen.open) << "opening " << opening;
+        EXPECT_TRUE(seen.modal);
+        EXPECT_EQ(seen.owner, window_.get());
+        EXPECT_EQ(seen.title, QStringLiteral("About Varnelo"));
+        EXPECT_EQ(seen.firstGlobe, 211) << "opening " << opening;
+        // Released on closing.
+        EXPECT_TRUE(window_->findChildren<aboutbox::About*>().isEmpty());
+    }
+}
+
+TEST_F(Menus, ExitClosesTheWindowAndKeepsTheSettings) {
+    window_->mExit->trigger();
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(settings_.GetSetting(Timebox::kSettingsApplication, Timebox::kSettingsSection,
+                                   QStringLiteral("TimeFormat")),
+              QString::number(window_->CheckedFormat()));
+    EXPECT_GE(settings_.FlushCount(), 1);
+}
+
+TEST_F(Menus, PressOnTheTimePopsUpOptionsAtThePointer) {
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        const QPoint local(5, 5);
+        const QPoint global = window_->TimeLabel->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(global), button, button, Qt::NoModifier);
+        QApplication::sendEvent(window_->TimeLabel, &press);
+        ASSERT_TRUE(testsupport::WaitUntil([this] { return window_->mOptions->isVisible(); }));
+        EXPECT_LE((window_->mOptions->pos() - global).manhattanLength(), 2);
+        window_->mOptions->hide();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(global), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(window_->TimeLabel, &release);
+    }
+}
