@@ -1,0 +1,58 @@
+#include "biasstrip.h"
+
+#include <cstdint>
+
+#include "timecalc/format.h"
+#include "timecalc/serialdate.h"
+
+namespace mainwindow {
+namespace {
+
+constexpr double kFirstTextLeft = 50;  // twips
+constexpr double kLineGap = 100;       // twips from the end of a text to its line
+constexpr double kSegmentGap = 200;    // twips from the end of a text to the next text
+
+std::string Sign(bool negative) { return negative ? "-" : "+"; }
+
+// Hours and minutes of a signed count of minutes, without the sign.
+std::string Magnitude(int minutes) {
+    return timecalc::Format(timecalc::MakeTime(0, minutes, 0), timecalc::kTime24);
+}
+
+std::string Segment(std::string_view label, std::string_view signedHours) {
+    std::string text(label);
+    text += signedHours;
+    text += kBiasUnit;
+    return text;
+}
+
+}  // namespace
+
+std::string SignedHours(int minutes) { return Sign(minutes < 0) + Magnitude(minutes); }
+
+BiasStripTexts BiasStripTextsFor(std::string_view standardOffsetText, int zoneBias, int localBias) {
+    const int standard =
+        timecalc::StrictNumber<std::int16_t>(standardOffsetText).value_or(std::int16_t{0});
+    // The sign follows the text itself, so "-0.4" (which rounds to 0) reads -00:00.
+    const double standardAsNumber =
+        timecalc::StrictNumber<double>(standardOffsetText).value_or(standard);
+    BiasStripTexts texts;
+    texts.standard = Segment(kStandardBiasLabel, Sign(standardAsNumber < 0) + Magnitude(standard));
+    texts.current = Segment(kCurrentBiasLabel, SignedHours(zoneBias));
+    texts.local = Segment(kLocalBiasLabel, SignedHours(localBias + zoneBias));
+    return texts;
+}
+
+BiasStripLayout LayOutBiasStrip(const std::array<double, 3>& textWidths) {
+    BiasStripLayout layout;
+    double left = kFirstTextLeft;
+    for (size_t segment = 0; segment < layout.textLeft.size(); ++segment) {
+        layout.textLeft[segment] = left;
+        const double end = left + textWidths[segment];
+        if (segment < layout.lineX.size()) layout.lineX[segment] = end + kLineGap;
+        left = end + kSegmentGap;
+    }
+    return layout;
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,76 @@
+// The bias strip's texts and the positions of its segments.
+#include <gtest/gtest.h>
+
+#include "mainwindow/biasstrip.h"
+
+using mainwindow::BiasStripTextsFor;
+using mainwindow::LayOutBiasStrip;
+using mainwindow::SignedHours;
+
+namespace {
+
+TEST(SignedHours, SignAndMagnitude) {
+    struct Case {
+        int minutes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "+00:00"},    {-210, "-03:30"}, {210, "+03:30"}, {-360, "-06:00"},
+        {-300, "-05:00"}, {60, "+01:00"},   {-1, "-00:01"},  {780, "+13:00"},
+        {-720, "-12:00"}, {345, "+05:45"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SignedHours(c.minutes), c.text) << c.minutes;
+}
+
+TEST(BiasStripTexts, Segments) {
+    struct Case {
+        const char* what;
+        const char* offsetText;
+        int zoneBias, localBias;
+        const char *standard, *current, *local;
+    };
+    const Case cases[] = {
+        {"six hours west in daylight time, seen from five hours west in daylight time", "-360",
+         -300, 300, "Std. GMT Bias: -06:00 Hours", "Current GMT Bias: -05:00 Hours",
+         "Local Time Bias: +00:00 Hours"},
+        {"Greenwich seen from Greenwich", "0", 0, 0, "Std. GMT Bias: +00:00 Hours",
+         "Current GMT Bias: +00:00 Hours", "Local Time Bias: +00:00 Hours"},
+        {"three and a half hours west, seen from Greenwich", "-210", -210, 0,
+         "Std. GMT Bias: -03:30 Hours", "Current GMT Bias: -03:30 Hours",
+         "Local Time Bias: -03:30 Hours"},
+        {"ten hours east in daylight time, seen from six hours west", "600", 660, 360,
+         "Std. GMT Bias: +10:00 Hours", "Current GMT Bias: +11:00 Hours",
+         "Local Time Bias: +17:00 Hours"},
+        {"five and a half hours east, seen from one hour east", "330", 330, -60,
+         "Std. GMT Bias: +05:30 Hours", "Current GMT Bias: +05:30 Hours",
+         "Local Time Bias: +04:30 Hours"},
+        {"the standard value rounds halves to even", "-210.5", -210, 0,
+         "Std. GMT Bias: -03:30 Hours", "Current GMT Bias: -03:30 Hours",
+         "Local Time Bias: -03:30 Hours"},
+        {"the standard sign is the text's own", "-0.4", 0, 0, "Std. GMT Bias: -00:00 Hours",
+         "Current GMT Bias: +00:00 Hours", "Local Time Bias: +00:00 Hours"},
+        {"an offset that is not a number shows as zero", "abc", 0, 0,
+         "Std. GMT Bias: +00:00 Hours", "Current GMT Bias: +00:00 Hours",
+         "Local Time Bias: +00:00 Hours"},
+        {"an empty offset shows as zero", "", 60, 0, "Std. GMT Bias: +00:00 Hours",
+         "Current GMT Bias: +01:00 Hours", "Local Time Bias: +01:00 Hours"},
+    };
+    for (const Case& c : cases) {
+        const mainwindow::BiasStripTexts texts = BiasStripTextsFor(c.offsetText, c.zoneBias, c.localBias);
+        EXPECT_EQ(texts.standard, c.standard) << c.what;
+        EXPECT_EQ(texts.current, c.current) << c.what;
+        EXPECT_EQ(texts.local, c.local) << c.what;
+    }
+}
+
+TEST(BiasStripLayout, LinesAndTextsFollowTheTexts) {
+    const mainwindow::BiasStripLayout layout = LayOutBiasStrip({1000, 1500, 700});
+    EXPECT_EQ(layout.textLeft[0], 50);
+    EXPECT_EQ(layout.lineX[0], 50 + 1000 + 100);
+    EXPECT_EQ(layout.textLeft[1], 50 + 1000 + 200);
+    EXPECT_EQ(layout.lineX[1], 1250 + 1500 + 100);
+    EXPECT_EQ(layout.textLeft[2], 1250 + 1500 + 200);
+    EXPECT_EQ(mainwindow::BiasStripLayout::kTextTop, 15);
+}
+
+}  // namespace
