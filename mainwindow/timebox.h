@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "locations/zonetable.h"
 #include "timecalc/serialdate.h"
+#include "wakeupcall.h"
 
 class QAction;
 class QGroupBox;
@@ -33,6 +35,7 @@ class ListBox;
 class PictureBox;
 class SettingsStore;
 class Timer;
+class WavePlayer;
 }  // namespace toolkit
 
 // What the window takes from its host, so tests can hand it fakes.
@@ -49,6 +52,12 @@ struct TimeboxServices {
     // --- location chooser, markers and bias strip (timebox_chooser.cpp) ---
 
     // --- wakeup call (timebox_wakeup.cpp) ---
+    // Plays alarm.wav; not owned, must outlive the window. nullptr: the
+    // desktop's sound server (toolkit::CanberraWavePlayer).
+    toolkit::WavePlayer* wavePlayer = nullptr;
+    // Shows a message with an OK button and a caption. Empty: a modal
+    // message box.
+    std::function<void(const QString& text, const QString& caption)> messageBox;
 
     // --- menu commands (timebox_menus.cpp) ---
     // Starts the date-and-time settings and the help viewer; not owned, must
@@ -178,6 +187,13 @@ private:
     // --- location chooser, markers and bias strip (timebox_chooser.cpp) ---
 
     // --- wakeup call (timebox_wakeup.cpp) ---
+    // Shows what a step of the alarm changed: texts, buttons, sound, panel.
+    void ShowWakeupUpdate(const mainwindow::WakeupCall::Update& update);
+    // The player of the services, or the desktop's own when none was given.
+    toolkit::WavePlayer& AlarmPlayer();
+    QString AlarmWavePath() const;  // alarm.wav beside the executable
+    mainwindow::WakeupCall wakeupCall_;
+    std::shared_ptr<toolkit::WavePlayer> ownAlarmPlayer_;  // made on first use
 
     // --- menu commands (timebox_menus.cpp) ---
     // The launcher of the services, or the host's own when none was given.

@@ -1,0 +1,201 @@
+// The wakeup panel on the real window, with a fake clock, a fake sound player
+// and a recorded message box: the panel and its caption, the scroll bar, Set
+// with a good and a bad text, the ringing tick, Snooze, Cancel and the sound
+// test. Place: Abidjan (GMT, no daylight time), so the place's clock is the
+// host's.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/timebox.h"
+#include "tests/support/test_paths.h"
+#include "timecalc/clock.h"
+#include "timecalc/serialdate.h"
+#include "toolkit/controls.h"
+#include "toolkit/sound.h"
+#include "toolkit/timer.h"
+
+using timecalc::MakeDate;
+using timecalc::MakeTime;
+using toolkit::PlayOutcome;
+
+namespace {
+
+struct Message {
+    QString text;
+    QString caption;
+};
+
+class WakeupWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        timecalc::InstallClock(&clock_);
+        TimeboxServices services;
+        services.appDirectory = testsupport::TestDataDir() / "timebox";
+        services.hostBias = [] { return std::int16_t{0}; };
+        services.wavePlayer = &player_;
+        services.messageBox = [this](const QString& text, const QString& caption) {
+            messages_.push_back({text, caption});
+        };
+        window_ = std::make_unique<Timebox>(std::move(services));
+        window_->Timer1->SetEnabled(false);  // the test ticks by hand
+        window_->show();
+        At(6, 59, 40);
+        ASSERT_TRUE(window_->cboText->Caption().startsWith(QStringLiteral("Abidjan")));
+        ASSERT_EQ(window_->ZoneNow, clock_.HostNow());
+    }
+    void TearDown() override {
+        window_.reset();
+        timecalc::InstallClock(nullptr);
+    }
+
+    // A tick at this time of 15 June 2026.
+    void At(int h, int m, int s) {
+        clock_.Set(MakeDate(2026, 6, 15) + MakeTime(h, m, s));
+        window_->Tick();
+    }
+    void SetAlarm(const QString& text) {
+        window_->AlarmTime->setPlainText(text);
+        window_->Command3->click();
+    }
+    struct Enabled {
+        bool set, cancel, snooze;
+        friend bool operator==(const Enabled&, const Enabled&) = default;
+    };
+    Enabled Buttons() const {
+        return {window_->Command3->isEnabled(), window_->Command1->isEnabled(), window_->Command2->isEnabled()};
+    }
+    // Whether the panel lies in front of the map.
+    bool PanelInFront() const {
+        const QObjectList& children = window_->Surface->children();
+        return children.indexOf(window_->Frame1) > children.indexOf(window_->Picture1);
+    }
+    QString AlarmPath() const {
+        return QString::fromStdString((testsupport::TestDataDir() / "timebox" / "alarm.wav").string());
+    }
+
+    timecalc::FakeClock clock_;
+    toolkit::FakeWavePlayer player_;
+    std::vector<Message> messages_;
+    std::unique_ptr<Timebox> window_;
+};
+
+TEST_F(WakeupWindow, MenuItemShowsThePanelWithThePlaceAndHidesItAgain) {
+    EXPECT_FALSE(PanelInFront());
+    window_->mWakeup->trigger();
+    EXPECT_TRUE(window_->mWakeup->isChecked());
+    EXPECT_TRUE(PanelInFront());
+    EXPECT_EQ(window_->Label1->Caption(), QStringLiteral("Wakeup Call will occur at:\n") + window_->cboText->Caption() + QStringLiteral(" time"));
+
+    SetAlarm(QStringLiteral("07:00 am"));
+    window_->mWakeup->trigger();
+    EXPECT_FALSE(window_->mWakeup->isChecked());
+    EXPECT_FALSE(PanelInFront());
+    EXPECT_EQ(window_->Command1->isEnabled(), true) << "hiding the panel does not disarm";
+    At(7, 0, 0);
+    ASSERT_EQ(player_.Calls().size(), 1U) << "the alarm rings while the map shows";
+}
+
+TEST_F(WakeupWindow, ScrollBarWritesTheTextInTheAlarmFormat) {
+    window_->HScroll1->setValue(1439);
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("11:59 pm"));
+    window_->mFormat_Click(2);
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("23:59"));
+    window_->HScroll1->setValue(360);
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("06:00"));
+}
+
+TEST_F(WakeupWindow, SetArmsAndCountsDown) {
+    SetAlarm(QStringLiteral("7:00 AM\n"));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("07:00 am"));
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:20"));
+    EXPECT_DOUBLE_EQ(window_->WakeupAt, MakeDate(2026, 6, 15) + MakeTime(7, 0, 0));
+    EXPECT_EQ(Buttons(), (Enabled{false, true, false}));
+    At(6, 59, 50);
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:10"));
+    EXPECT_TRUE(player_.Calls().empty());
+}
+
+TEST_F(WakeupWindow, TextThatIsNoTimeShowsTheMessageAndLeavesTheAlarm) {
+    window_->mWakeup->trigger();
+    SetAlarm(QStringLiteral("half past six"));
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0].text, QStringLiteral("Invalid Alarm Time Specified"));
+    EXPECT_EQ(messages_[0].caption, QStringLiteral("Varnelo"));
+    EXPECT_EQ(window_->focusWidget(), window_->AlarmTime);
+    EXPECT_EQ(window_->WakeupAt, 0.0);
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("half past six"));
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
+}
+
+// The ringing minute: each tick starts the whole sound with waiting unless it
+// still plays; Snooze silences it at once and the next tick counts down.
+TEST_F(WakeupWindow, RingsThroughTheMinuteWithoutOverlapUntilSnoozed) {
+    SetAlarm(QStringLiteral("07:00 am"));
+    At(7, 0, 0);
+    EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:20")) << "kept while ringing";
+    At(7, 0, 1);  // still playing
+    At(7, 0, 2);
+    player_.FinishSound();
+    At(7, 0, 3);  // played to its end: starts again
+    const std::vector<PlayOutcome> expected = {PlayOutcome::File, PlayOutcome::StillPlaying,
+                                               PlayOutcome::StillPlaying, PlayOutcome::File};
+    ASSERT_EQ(player_.Calls().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(player_.Calls()[i].path, AlarmPath());
+        EXPECT_TRUE(player_.Calls()[i].wait);
+        EXPECT_EQ(player_.Calls()[i].outcome, expected[i]);
+    }
+
+    window_->Command2->click();  // Snooze
+    EXPECT_FALSE(player_.IsPlaying());
+    EXPECT_EQ(player_.StopCount(), 1);
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("07:10 am"));
+    player_.ClearCalls();
+    At(7, 0, 4);
+    EXPECT_TRUE(player_.Calls().empty());
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:09:56"));
+    EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
+}
+
+TEST_F(WakeupWindow, CancelSilencesDisarmsAndShowsTheMap) {
+    window_->mWakeup->trigger();
+    SetAlarm(QStringLiteral("07:00 am"));
+    At(7, 0, 0);
+    ASSERT_TRUE(player_.IsPlaying());
+    window_->Command1->click();  // Cancel
+    EXPECT_FALSE(player_.IsPlaying());
+    EXPECT_EQ(window_->WakeupAt, 0.0);
+    EXPECT_FALSE(window_->mWakeup->isChecked());
+    EXPECT_FALSE(PanelInFront());
+    EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:20")) << "keeps its last text";
+    player_.ClearCalls();
+    At(7, 0, 30);
+    EXPECT_TRUE(player_.Calls().empty());
+}
+
+TEST_F(WakeupWindow, SoundTestPlaysWithoutWaiting) {
+    window_->Command4->click();
+    window_->Command4->click();
+    ASSERT_EQ(player_.Calls().size(), 2U);
+    for (const toolkit::FakeWavePlayer::Call& call : player_.Calls()) {
+        EXPECT_EQ(call.path, AlarmPath());
+        EXPECT_FALSE(call.wait);
+        EXPECT_EQ(call.outcome, PlayOutcome::File);
+    }
+}
+
+}  // namespace
