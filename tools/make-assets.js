@@ -52,7 +52,7 @@ function makePlaces() {
     const x = Math.min(599, Math.max(1, Math.floor(px)));
     const y = Math.floor(py);
     if (y < 0 || y >= map.MAP_ROWS) throw new Error(`${name} lies off the map`);
-    return { name, region, zoneName, lat, lon, x, y, start: r.start, end: r.end, standard: r.standard, zone };
+    return { name, region, zoneName, lat, lon, x, y, start: r.start, end: r.end, standard: r.standard, exact: r.exact, zone };
   });
   const key = (s) => s.toLowerCase();
   places.sort((a, b) => (key(a.name) < key(b.name) ? -1 : key(a.name) > key(b.name) ? 1 : 0));
@@ -89,8 +89,7 @@ function exceptionFile(places) {
       i = j + 1;
     }
     const perYear = SUMMARY_YEARS.map((y) => wrongDays(p, p.zone, [y]).length);
-    const exact = p.start === p.end ? p.zone.posix.dst === null : rules.placeRules(p.zone, RULE_YEARS).exact;
-    if (!exact || perYear.some((n) => n > 0)) summary.push({ place: p, perYear, rule: p.zone.posixText });
+    if (!p.exact || perYear.some((n) => n > 0)) summary.push({ place: p, perYear, rule: p.zone.posixText });
   }
   return { text: lines.join('\n') + '\n', summary };
 }
