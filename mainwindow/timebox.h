@@ -185,6 +185,16 @@ private:
     bool unloaded_ = false;
 
     // --- location chooser, markers and bias strip (timebox_chooser.cpp) ---
+    // Markers on the map's kept layer: the selected place's ring and name, and
+    // a bare ring for every place whose map position is a number.
+    void DrawSelectedMarker(int row, const QString& text);
+    void DrawAllMarkers();
+    // Works out the strip's texts for the selection, ZoneBias and LocalBias,
+    // and repaints the strip.
+    void RedrawBiasStrip();
+    bool selectedDaylight_ = false;          // daylight state the last selection update found
+    unsigned long long selectionUpdates_ = 0;  // selection updates begun, to spot a newer one
+    std::array<QString, 3> biasStripTexts_;  // standard, current, local; empty: nothing to draw
 
     // --- wakeup call (timebox_wakeup.cpp) ---
     // Shows what a step of the alarm changed: texts, buttons, sound, panel.
