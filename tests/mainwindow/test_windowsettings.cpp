@@ -1,0 +1,72 @@
+// Reading the four stored settings back into start-up values, with the
+// texts a damaged or hand-edited settings file may hold.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "mainwindow/windowsettings.h"
+
+namespace {
+
+struct EdgeCase {
+    std::optional<std::string> stored;
+    double expected;
+};
+
+TEST(StoredEdge, AbsentIsCentredNonsenseIsTheDesignPosition) {
+    constexpr double kCentred = 2000;
+    constexpr double kDesign = 420;
+    const EdgeCase cases[] = {
+        {std::nullopt, kCentred}, {"6300", 6300},   {"-1500", -1500}, {"12.5", 12.5},
+        {"abc", kDesign},         {"", kDesign},    {"1e300", kDesign}, {"1e30", kDesign}, {"-1e30", kDesign},
+        {"nan", kDesign},         {"inf", kDesign}, {"6300px", kDesign}, {"491505", 491505}, {"491506", kDesign},
+    };
+    for (const EdgeCase& c : cases)
+        EXPECT_EQ(mainwindow::StoredEdge(c.stored, kCentred, kDesign), c.expected) << c.stored.value_or("(absent)");
+}
+
+struct PlacementCase {
+    double left, top;
+    double expectedLeft, expectedTop;
+};
+
+TEST(CheckPlacement, MovesAWindowPastTheRightOrBottomEdgeToTheCorner) {
+    // A 9060 x 6400 twip window on a 12000 x 9000 twip screen.
+    const PlacementCase cases[] = {
+        {2940, 2600, 2940, 2600},  // exactly fits
+        {2941, 100, 0, 0},         // one twip past the right edge: top goes too
+        {100, 2601, 0, 0},         // past the bottom
+        {-5000, -5000, -5000, -5000},  // off the left and top: left alone
+        {-5000, 2601, 0, 0},
+    };
+    for (const PlacementCase& c : cases) {
+        const mainwindow::Placement placed =
+            mainwindow::CheckPlacement({c.left, c.top}, 9060, 6400, 12000, 9000);
+        EXPECT_EQ(placed.left, c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(placed.top, c.expectedTop) << c.left << "," << c.top;
+    }
+}
+
+TEST(StoredListPosition, ReadsA16BitInteger) {
+    EXPECT_EQ(mainwindow::StoredListPosition(std::nullopt), 0);
+    EXPECT_EQ(mainwindow::StoredListPosition("3"), 3);
+    EXPECT_EQ(mainwindow::StoredListPosition("-5"), -5);  // start-up refuses it and selects 0
+    EXPECT_EQ(mainwindow::StoredListPosition("2.5"), 2);  // halves to even
+    EXPECT_EQ(mainwindow::StoredListPosition("abc"), -1);
+    EXPECT_EQ(mainwindow::StoredListPosition("40000"), -1);
+    EXPECT_EQ(mainwindow::StoredListPosition(""), -1);
+}
+
+TEST(StoredFormatIndex, AbsentIsTwelveHourNonsenseIsItemZeroOutOfRangeIsAbsent) {
+    EXPECT_EQ(mainwindow::StoredFormatIndex(std::nullopt), 1);
+    EXPECT_EQ(mainwindow::StoredFormatIndex("0"), 0);
+    EXPECT_EQ(mainwindow::StoredFormatIndex("1"), 1);
+    EXPECT_EQ(mainwindow::StoredFormatIndex("2"), 2);
+    EXPECT_EQ(mainwindow::StoredFormatIndex("7"), 1);
+    EXPECT_EQ(mainwindow::StoredFormatIndex("-1"), 1);
+    EXPECT_EQ(mainwindow::StoredFormatIndex("abc"), 0);
+    EXPECT_EQ(mainwindow::StoredFormatIndex(""), 0);
+    EXPECT_EQ(mainwindow::StoredFormatIndex("1e9"), 0);  // not a 16-bit integer
+}
+
+}  // namespace

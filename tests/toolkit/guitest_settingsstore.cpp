@@ -1,0 +1,125 @@
+// The settings store on disk: where the file lives, what it holds, atomic
+// replacement, and unreadable or unwritable storage.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "toolkit/settingsstore.h"
+
+namespace {
+
+const QString kApp = QStringLiteral("VizuvOrev");
+
+class IniSettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid());
+        previous = qEnvironmentVariable("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", previous.toLocal8Bit()); }
+    QString File() const { return config.path() + QStringLiteral("/VizuvOrev/VizuvOrev.ini"); }
+    void Write(const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(File()).path());
+        QFile file(File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QTemporaryDir config;
+    QString previous;
+};
+
+TEST_F(IniSettingsStoreTest, KeepsTheKeysInASectionOfTheApplicationsFile) {
+    EXPECT_EQ(toolkit::IniSettingsStore::FileOf(kApp), File());
+    {
+        toolkit::IniSettingsStore store;
+        EXPECT_FALSE(store.GetSetting(kApp, kApp, QStringLiteral("Default")));
+        store.SaveSetting(kApp, kApp, QStringLiteral("Default"), QStringLiteral("12"));
+        store.SaveSetting(kApp, kApp, QStringLiteral("Left"), QStringLiteral("6300"));
+        EXPECT_TRUE(store.Flush());
+    }
+    QFile file(File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[VizuvOrev]")) << text.constData();
+    EXPECT_TRUE(text.contains("Default=12")) << text.constData();
+    EXPECT_TRUE(text.contains("Left=6300")) << text.constData();
+    toolkit::IniSettingsStore again;
+    EXPECT_EQ(again.GetSetting(kApp, kApp, QStringLiteral("Left")), "6300");
+}
+
+TEST_F(IniSettingsStoreTest, HandWrittenTextsReadBackAsWritten) {
+    Write("[VizuvOrev]\nLeft=abc\nTop=1e300\nDefault=-5\nTimeFormat=7\nOther=a, b\n");
+    toolkit::IniSettingsStore store;
+    EXPECT_EQ(store.GetSetting(kApp, kApp, QStringLiteral("Left")), "abc");
+    EXPECT_EQ(store.GetSetting(kApp, kApp, QStringLiteral("Top")), "1e300");
+    EXPECT_EQ(store.GetSetting(kApp, kApp, QStringLiteral("Default")), "-5");
+    EXPECT_EQ(store.GetSetting(kApp, kApp, QStringLiteral("TimeFormat")), "7");
+    EXPECT_EQ(store.GetSetting(kApp, kApp, QStringLiteral("Other")), "a,b");
+}
+
+TEST_F(IniSettingsStoreTest, GarbledFileReadsWithoutHarmAndIsReplacedOnSaving) {
+    Write(QByteArray("\x00\xff[Vizuv\n==\n[[\"\nTop=\"12\n\xc3\x28", 26));
+    toolkit::IniSettingsStore store;
+    (void)store.GetSetting(kApp, kApp, QStringLiteral("Top"));
+    EXPECT_FALSE(store.GetSetting(kApp, kApp, QStringLiteral("Default")));
+    store.SaveSetting(kApp, kApp, QStringLiteral("Default"), QStringLiteral("0"));
+    store.Flush();
+    toolkit::IniSettingsStore again;
+    EXPECT_EQ(again.GetSetting(kApp, kApp, QStringLiteral("Default")), "0");
+}
+
+TEST_F(IniSettingsStoreTest, SavingReplacesTheFileRatherThanRewritingItInPlace) {
+    {
+        toolkit::IniSettingsStore store;
+        store.SaveSetting(kApp, kApp, QStringLiteral("Top"), QStringLiteral("750"));
+        ASSERT_TRUE(store.Flush());
+    }
+    struct stat before {};
+    ASSERT_EQ(stat(File().toLocal8Bit().constData(), &before), 0);
+    // A reader holding the old file keeps seeing it whole.
+    QFile old(File());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    {
+        toolkit::IniSettingsStore store;
+        store.SaveSetting(kApp, kApp, QStringLiteral("Top"), QStringLiteral("1500"));
+        ASSERT_TRUE(store.Flush());
+    }
+    struct stat after {};
+    ASSERT_EQ(stat(File().toLocal8Bit().constData(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_TRUE(old.readAll().contains("Top=750"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(QFileInfo(File()).path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(IniSettingsStoreTest, UnwritableFolderLosesTheSettingsButDoesNotBlock) {
+    // A regular file where the config folder should be: nothing can be made
+    // under it, not even by root.
+    const QString blocker = config.path() + QStringLiteral("/blocked");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
+    toolkit::IniSettingsStore store;
+    EXPECT_FALSE(store.GetSetting(kApp, kApp, QStringLiteral("Default")));
+    store.SaveSetting(kApp, kApp, QStringLiteral("Default"), QStringLiteral("3"));
+    EXPECT_FALSE(store.Flush());
+}
+
+TEST(MemorySettingsStore, KeepsTextsByApplicationSectionAndKey) {
+    toolkit::MemorySettingsStore store;
+    store.SaveSetting(QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("1"));
+    EXPECT_EQ(store.GetSetting(QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("K")), "1");
+    EXPECT_FALSE(store.GetSetting(QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("K")));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.FlushCount(), 1);
+}
+
+}  // namespace
