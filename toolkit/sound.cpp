@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace toolkit {
 
@@ -71,6 +72,7 @@ QByteArray BuiltInChimeWave() {
 // --- CanberraWavePlayer ---------------------------------------------------
 
 struct CanberraWavePlayer::Impl {
+    std::string themeEventId;
     ca_context* context = nullptr;
     // Id of the sound playing now, 0 when none. Cleared by the finished
     // callback, which libcanberra calls on its own thread; the atomic is the
@@ -146,14 +148,16 @@ struct CanberraWavePlayer::Impl {
     // The file, else the desktop's alarm sound, else the built-in chime.
     PlayOutcome StartAny(const QByteArray& path) {
         if (Start(CA_PROP_MEDIA_FILENAME, path)) return PlayOutcome::File;
-        if (Start(CA_PROP_EVENT_ID, kThemeAlarmEventId)) return PlayOutcome::ThemeAlarm;
+        if (Start(CA_PROP_EVENT_ID, QByteArray::fromStdString(themeEventId))) return PlayOutcome::ThemeAlarm;
         const QByteArray chime = ChimePath();
         if (!chime.isEmpty() && Start(CA_PROP_MEDIA_FILENAME, chime)) return PlayOutcome::Chime;
         return PlayOutcome::Bell;
     }
 };
 
-CanberraWavePlayer::CanberraWavePlayer() : impl_(std::make_unique<Impl>()) {}
+CanberraWavePlayer::CanberraWavePlayer(std::string themeEventId) : impl_(std::make_unique<Impl>()) {
+    impl_->themeEventId = std::move(themeEventId);
+}
 
 CanberraWavePlayer::~CanberraWavePlayer() { impl_->Close(); }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace toolkit {
@@ -23,6 +24,9 @@ enum class PlayOutcome {
     Chime,         // neither could: the chime built into the program started
     Bell,          // no sound could be played (no sound server): the system bell rang
 };
+
+// The freedesktop sound theme's name of the desktop's alarm sound.
+inline constexpr const char* kThemeAlarmEventId = "alarm-clock-elapsed";
 
 class WavePlayer {
 public:
@@ -49,7 +53,8 @@ public:
 // the first play and opened again after it was lost.
 class CanberraWavePlayer final : public WavePlayer {
 public:
-    CanberraWavePlayer();
+    // themeEventId: the sound theme's event played when the file cannot be.
+    explicit CanberraWavePlayer(std::string themeEventId = kThemeAlarmEventId);
     ~CanberraWavePlayer() override;
     CanberraWavePlayer(const CanberraWavePlayer&) = delete;
     CanberraWavePlayer& operator=(const CanberraWavePlayer&) = delete;
@@ -93,8 +98,5 @@ private:
 // The chime built into the program: a complete RIFF/WAVE file (16-bit mono
 // PCM), two falling bell tones of about 1.2 s in all.
 QByteArray BuiltInChimeWave();
-
-// The freedesktop sound theme's name of the desktop's alarm sound.
-inline constexpr const char* kThemeAlarmEventId = "alarm-clock-elapsed";
 
 }  // namespace toolkit
