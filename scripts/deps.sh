@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever Varnelo needs to build, run and
 # test that is not on the machine yet. Run as root (or with sudo).
-# Usage: scripts/deps.sh [run|test]
+# Usage: scripts/deps.sh [run|test|package]
 set -euo pipefail
 
 # To build and run the program.
@@ -26,6 +26,7 @@ test_packages=(
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then packages+=("${test_packages[@]}"); fi
+if [[ "${1:-run}" == package ]]; then packages+=(dpkg-dev file); fi  # dpkg-shlibdeps for CPack
 
 missing=()
 for p in "${packages[@]}"; do

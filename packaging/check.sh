@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Checks Varnelo's Debian package from end to end, as root on Debian 12:
+#  1. builds it (packaging/build-deb.sh) and shows its control data and files;
+#  2. checks the layout, and validates the desktop entry and AppStream data;
+#  3. installs it with apt-get, starts the installed program under Xvfb with a
+#     small window manager and a private sound server, and checks that it
+#     read its place file (the first place is selected and kept on closing)
+#     and plays its alarm sound (Sound Test, recorded from the sound server);
+#  4. removes it with apt-get and checks that none of its files is left.
+# Screenshots of the window and the About box are left in the build folder.
+# Usage: packaging/check.sh [BUILD_DIR]   (default: build-package)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build-package}
+[[ $(id -u) -eq 0 ]] || { echo "check.sh: run as root (it installs the package)" >&2; exit 2; }
+scripts/deps.sh test
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/varnelo-check.XXXXXX")
+failures_file="$work/failures"   # one line per failure, also from child shells
+: >"$failures_file"
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; echo "$*" >>"$failures_file"; }
+xvfb_pid="" wm_pid="" app_pid=""
+stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; return 0; }
+cleanup() { stop "$app_pid"; stop "$wm_pid"; stop "$xvfb_pid"; rm -rf "$work"; }
+trap cleanup EXIT
+
+# ---------------------------------------------------------------- 1. build
+deb=$(bash packaging/build-deb.sh "$build" | tail -n 1)
+echo "== $deb"
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb" | tee "$work/contents.txt"
+
+# ---------------------------------------------------------------- 2. layout
+app_id=invalid.varnelo.varnelo
+for path in ./usr/lib/varnelo/varnelo ./usr/lib/varnelo/maindata.dat ./usr/lib/varnelo/alarm.wav \
+    ./usr/lib/varnelo/Pellicor.html "./usr/share/applications/$app_id.desktop" \
+    "./usr/share/metainfo/$app_id.metainfo.xml" \
+    ./usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/varnelo.png; do
+  if awk '{print $6}' "$work/contents.txt" | grep -qxF "$path"; then pass "package holds $path"
+  else fail "package lacks $path"; fi
+done
+if grep -qE ' \./usr/bin/varnelo -> \.\./lib/varnelo/varnelo$' "$work/contents.txt"; then
+  pass "usr/bin/varnelo links to ../lib/varnelo/varnelo"
+else fail "usr/bin/varnelo is not the link to ../lib/varnelo/varnelo"; fi
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 libcanberra0 qt6-qpa-plugins fonts-liberation2; do
+  if grep -q "$needed" <<<"$depends"; then pass "Depends names $needed"; else fail "Depends lacks $needed: $depends"; fi
+done
+mkdir -p "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+if desktop-file-validate "$work/tree/usr/share/applications/$app_id.desktop"; then pass "desktop-file-validate"
+else fail "desktop-file-validate"; fi
+if appstreamcli validate --no-net "$work/tree/usr/share/metainfo/$app_id.metainfo.xml"; then pass "appstreamcli validate"
+else fail "appstreamcli validate"; fi
+for size in 16 32 64 128 256; do
+  if file "$work/tree/usr/share/icons/hicolor/${size}x${size}/apps/varnelo.png" | grep -q "PNG image data, $size x $size"; then
+    pass "icon is $size x $size"
+  else fail "icon of ${size}x${size} has another size"; fi
+done
+
+# ---------------------------------------------------------------- 3. install and run
+if dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q 'install ok installed'; then
+  DEBIAN_FRONTEND=noninteractive apt-get remove -y -q varnelo >/dev/null
+fi
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
+if [[ $(dpkg-query -W -f='${Status}' varnelo) == "install ok installed" ]]; then pass "apt-get install"
+else fail "apt-get install"; fi
+dpkg -L varnelo | sort >"$work/installed.txt"
+if [[ $(command -v varnelo) == /usr/bin/varnelo ]]; then pass "varnelo is on the PATH"; else fail "varnelo is not on the PATH"; fi
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+mkdir -p "$work/home" "$work/config"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+sleep 1
+
+# The program plays through a private sound server whose only output is a
+# null sink; its monitor is recorded while Sound Test plays.
+run_program() {
+  varnelo >"$work/varnelo.log" 2>&1 &
+  app_pid=$!
+  local window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Varnelo$' 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
+    sleep 0.1
+  done
+  if [[ -z "$window" ]]; then
+    fail "the installed program shows no window titled Varnelo"
+    cat "$work/varnelo.log"
+    stop "$app_pid"
+    return
+  fi
+  pass "the installed program opens its window"
+  sleep 1
+  command -v import >/dev/null && import -window root "$root/$build/check-window.png"
+
+  # Sound: File > Wakeup Call brings the panel; Sound Test plays alarm.wav.
+  xdotool windowactivate --sync "$window" key alt+f Down Return
+  sleep 0.5
+  local menubar=22   # Sound Test: 5040, 3045 twips in the panel at 0, 630; 1275 x 435
+  parecord --device="$VARNELO_TEST_MONITOR" --file-format=wav "$work/sound.wav" &
+  local recorder=$!
+  sleep 0.5
+  xdotool mousemove --window "$window" $(((5040 + 1275 / 2) / 15)) $((menubar + (630 + 3045 + 435 / 2) / 15)) click 1
+  sleep 3
+  stop "$recorder"
+  local peak
+  peak=$(sox "$work/sound.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
+  if awk -v p="${peak:-0}" 'BEGIN {exit !(p > 0.05)}'; then pass "Sound Test plays the alarm sound (peak $peak)"
+  else fail "Sound Test played nothing (peak ${peak:-none})"; fi
+  command -v import >/dev/null && import -window root "$root/$build/check-wakeup.png"
+  xdotool key --window "$window" alt+f Down Return   # the map again
+
+  # The About box.
+  xdotool windowactivate --sync "$window" key alt+h a
+  local about=""
+  for _ in $(seq 1 50); do
+    about=$(xdotool search --onlyvisible --name '^About Varnelo$' 2>/dev/null | head -n 1) && [[ -n "$about" ]] && break
+    sleep 0.1
+  done
+  if [[ -n "$about" ]]; then
+    pass "Help > About opens the About box"
+    sleep 1
+    command -v import >/dev/null && import -window root "$root/$build/check-about.png"
+    wmctrl -i -c "$about"
+    sleep 0.5
+  else fail "Help > About shows no About box"; fi
+
+  # Closing keeps the settings: the selected place is 0 when the place file
+  # was read, -1 when the list stayed empty.
+  wmctrl -i -c "$window"
+  for _ in $(seq 1 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  stop "$app_pid"; app_pid=""
+  local settings="$XDG_CONFIG_HOME/VizuvOrev/VizuvOrev.ini"
+  if grep -qx 'Default=0' "$settings" 2>/dev/null; then pass "the program read maindata.dat (first place selected)"
+  else fail "the program did not select a place: $(cat "$settings" 2>/dev/null || echo no settings file)"; fi
+}
+export -f run_program pass fail stop
+export work root build failures_file
+bash tests/mainwindow/with_private_pulse.sh bash -c run_program
+
+# ---------------------------------------------------------------- 4. remove
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -q varnelo
+if dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q 'install ok installed'; then
+  fail "apt-get remove left the package installed"
+else pass "apt-get remove"; fi
+left=0
+while read -r path; do
+  [[ -d "$path" ]] && continue
+  if [[ -e "$path" || -L "$path" ]]; then echo "left behind: $path"; left=1; fi
+done <"$work/installed.txt"
+[[ -d /usr/lib/varnelo ]] && { echo "left behind: /usr/lib/varnelo"; left=1; }
+if ((left)); then fail "files left after removal"; else pass "nothing of the package is left"; fi
+
+failures=$(wc -l <"$failures_file")
+echo "== $failures failed"
+((failures == 0))
