@@ -1,11 +1,14 @@
-// Varnelo: a desktop world clock.
+// Varnelo: a desktop world clock. Makes the application and shows the main
+// window; the executable's folder holds maindata.dat and alarm.wav.
 #include <QApplication>
-#include <QGuiApplication>
-#include <QLabel>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "mainwindow/timebox.h"
+#include "toolkit/hostzone.h"
+#include "toolkit/settingsstore.h"
 
 int main(int argc, char* argv[]) {
     // Without a display Qt would abort with a long message; say it in one line.
@@ -16,9 +19,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Weekday names and date layouts follow the user's locale.
     std::setlocale(LC_ALL, "");
-    QLabel placeholder(QStringLiteral("Varnelo"));
-    placeholder.setWindowTitle(QStringLiteral("Varnelo"));
-    placeholder.show();
+
+    toolkit::IniSettingsStore settings;
+    TimeboxServices services;
+    services.appDirectory = QCoreApplication::applicationDirPath().toStdString();
+    services.settings = &settings;
+    services.hostBias = [] { return toolkit::GetLocalBias(); };
+    Timebox window(std::move(services));
+    window.show();
     return app.exec();
 }

@@ -1,0 +1,393 @@
+// The main window driven on the offscreen platform with a fake clock, an
+// in-memory settings store and a five-place fixture: start-up, settings kept
+// between runs, minimising, the formats, the tick and the globe.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTextEdit>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <ostream>
+
+#include "mainwindow/timebox.h"
+#include "tests/support/gui_wait.h"
+#include "tests/support/test_paths.h"
+#include "timecalc/clock.h"
+#include "timecalc/serialdate.h"
+#include "toolkit/bitmaps.h"
+#include "toolkit/controls.h"
+#include "toolkit/hostzone.h"
+#include "toolkit/keptsurface.h"
+#include "toolkit/settingsstore.h"
+
+using timecalc::MakeDate;
+using timecalc::MakeTime;
+
+namespace {
+
+class TimeboxTest : public ::testing::Test {
+protected:
+    void SetUp() override { timecalc::InstallClock(&clock); }
+    void TearDown() override { timecalc::InstallClock(nullptr); }
+
+    std::unique_ptr<Timebox> Open() {
+        TimeboxServices services;
+        services.appDirectory = testsupport::TestDataDir() / "timebox";
+        services.settings = &store;
+        services.hostBias = [this] { return hostBias; };
+        return std::make_unique<Timebox>(std::move(services));
+    }
+    void Store(const char* key, const QString& value) {
+        store.SaveSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QString::fromLatin1(key), value);
+    }
+    std::optional<QString> Stored(const char* key) {
+        return store.GetSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QString::fromLatin1(key));
+    }
+    static QSize Screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+    // Saturday 12 December 2026, 18:15:00 on the host's clock.
+    timecalc::FakeClock clock{MakeDate(2026, 12, 12) + MakeTime(18, 15, 0)};
+    toolkit::MemorySettingsStore store;
+    std::int16_t hostBias = 0;
+};
+
+TEST_F(TimeboxTest, FirstRunIsCentredWithThe12HourFormatAndTheFirstPlace) {
+    auto window = Open();
+    EXPECT_EQ(window->objectName(), "timebox");
+    EXPECT_EQ(window->windowTitle(), "World Time");
+    const QSize frame = window->frameGeometry().size();
+    EXPECT_EQ(window->x(), (Screen().width() - frame.width()) / 2);
+    EXPECT_EQ(window->y(), (Screen().height() - frame.height()) / 2);
+    EXPECT_EQ(window->Combo1->ListCount(), 5);
+    EXPECT_EQ(window->Combo1->ListIndex(), 0);
+    EXPECT_EQ(window->cboText->Caption(), "Abidjan Ivory Coast");
+    EXPECT_FALSE(window->mFormat[0]->isChecked());
+    EXPECT_TRUE(window->mFormat[1]->isChecked());
+    EXPECT_FALSE(window->mFormat[2]->isChecked());
+    EXPECT_FALSE(window->mWakeup->isChecked());
+    EXPECT_FALSE(window->mMarkers->isChecked());
+    EXPECT_EQ(window->TimeLabel->Caption(), "Saturday:  06:15 pm");
+    window->show();
+    EXPECT_EQ(window->windowTitle(), "Varnelo");
+}
+
+TEST_F(TimeboxTest, WindowIsFixedInSizeWithAMinimiseBoxOnly) {
+    auto window = Open();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(604, 406));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // Frame1 starts behind the map; Combo1 was brought to the front.
+    const QObjectList& stack = window->Surface->children();
+    EXPECT_LT(stack.indexOf(static_cast<QObject*>(window->Frame1)), stack.indexOf(static_cast<QObject*>(window->Picture1)));
+    EXPECT_EQ(window->Picture1->geometry(), QRect(0, 48, 604, 333));
+    EXPECT_FALSE(window->Combo1->isVisibleTo(window.get()));
+}
+
+TEST_F(TimeboxTest, SettingsAreSavedOnCloseAndRestoredOnTheNextRun) {
+    {
+        auto window = Open();
+        window->show();
+        window->Combo1->SetListIndex(3);
+        window->mFormat_Click(2);
+        window->move(100, 50);
+        window->close();
+    }
+    EXPECT_EQ(Stored("Default"), "3");
+    EXPECT_EQ(Stored("TimeFormat"), "2");
+    EXPECT_EQ(Stored("Left"), "1500");
+    EXPECT_EQ(Stored("Top"), "750");
+    EXPECT_EQ(store.FlushCount(), 1);
+
+    auto window = Open();
+    EXPECT_EQ(window->Combo1->ListIndex(), 3);
+    EXPECT_EQ(window->cboText->Caption(), "New York USA");
+    EXPECT_TRUE(window->mFormat[2]->isChecked());
+    EXPECT_EQ(window->pos(), QPoint(100, 50));
+}
+
+constexpr int kCentred = -99999;
+
+struct NonsenseCase {
+    const char* key;
+    const char* text;
+    int left;       // pixels; kCentred: centred on the screen
+    int top;        // pixels; kCentred: centred on the screen
+    int listIndex;
+    int format;
+};
+
+void PrintTo(const NonsenseCase& given, std::ostream* out) { *out << given.key << "=" << given.text; }
+
+class TimeboxNonsenseTest : public TimeboxTest, public ::testing::WithParamInterface<NonsenseCase> {};
+
+TEST_P(TimeboxNonsenseTest, GivesAnOrderlyStart) {
+    const NonsenseCase& given = GetParam();
+    Store(given.key, QString::fromLatin1(given.text));
+    auto window = Open();
+    const QSize frame = window->frameGeometry().size();
+    const int centredLeft = (Screen().width() - frame.width()) / 2;
+    const int centredTop = (Screen().height() - frame.height()) / 2;
+    EXPECT_EQ(window->x(), given.left == kCentred ? centredLeft : given.left);
+    EXPECT_EQ(window->y(), given.top == kCentred ? centredTop : given.top);
+    EXPECT_EQ(window->Combo1->ListIndex(), given.listIndex);
+    EXPECT_EQ(window->CheckedFormat(), given.format);
+}
+
+// The design position is 420, 615 twips: 28, 41 pixels.
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TimeboxNonsenseTest,
+    ::testing::Values(NonsenseCase{"Left", "abc", 28, kCentred, 0, 1},     // not a number: design position
+                      NonsenseCase{"Left", "", 28, kCentred, 0, 1},
+                      NonsenseCase{"Left", "nan", 28, kCentred, 0, 1},
+                      NonsenseCase{"Left", "-1e30", 28, kCentred, 0, 1},   // no window system takes that
+                      NonsenseCase{"Left", "-1500", -100, kCentred, 0, 1}, // off the left edge stays
+                      NonsenseCase{"Top", "1e300", kCentred, 41, 0, 1},    // beyond single precision
+                      NonsenseCase{"Top", "1e30", kCentred, 41, 0, 1},     // no window system takes that
+                      NonsenseCase{"Top", "6000", 0, 0, 0, 1},       // past the bottom: top-left corner
+                      NonsenseCase{"TimeFormat", "7", kCentred, kCentred, 0, 1}, // out of range: as if absent
+                      NonsenseCase{"TimeFormat", "-1", kCentred, kCentred, 0, 1},
+                      NonsenseCase{"TimeFormat", "x", kCentred, kCentred, 0, 0}, // not a number: item 0
+                      NonsenseCase{"TimeFormat", "2", kCentred, kCentred, 0, 2},
+                      NonsenseCase{"Default", "-5", kCentred, kCentred, 0, 1},   // no such position: the first
+                      NonsenseCase{"Default", "5", kCentred, kCentred, 0, 1},
+                      NonsenseCase{"Default", "abc", kCentred, kCentred, 0, 1},
+                      NonsenseCase{"Default", "-1", kCentred, kCentred, 0, 1},
+                      NonsenseCase{"Default", "4", kCentred, kCentred, 4, 1},
+                      NonsenseCase{"Default", "1.5", kCentred, kCentred, 2, 1}));  // halves to even
+
+TEST_F(TimeboxTest, StoredLeftPastTheRightEdgeMovesTheWindowToTheCorner) {
+    Store("Left", QString::number((Screen().width() - 100) * 15));
+    Store("Top", QStringLiteral("300"));
+    auto window = Open();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+}
+
+TEST_F(TimeboxTest, ClosingWhileMinimisedKeepsTheOldPlacement) {
+    Store("Left", QStringLiteral("1500"));
+    Store("Top", QStringLiteral("750"));
+    auto window = Open();
+    window->show();
+    window->Combo1->SetListIndex(2);
+    window->move(200, 200);
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    window->close();
+    EXPECT_EQ(Stored("Default"), "2");
+    EXPECT_EQ(Stored("TimeFormat"), "1");
+    EXPECT_EQ(Stored("Left"), "1500");
+    EXPECT_EQ(Stored("Top"), "750");
+}
+
+TEST_F(TimeboxTest, MinimisedTheCaptionShowsThePlacesTimeAndRestoredTheTitle) {
+    auto window = Open();
+    window->show();
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    EXPECT_EQ(window->TimeLabel->Caption(), "");
+    window->Tick();
+    EXPECT_EQ(window->windowTitle(), "Saturday:  06:15 pm");
+    window->showNormal();
+    EXPECT_EQ(window->windowTitle(), "Varnelo");
+}
+
+TEST_F(TimeboxTest, LabelIsRewrittenOnlyWhenItsTextChanges) {
+    auto window = Open();
+    window->show();
+    window->showMinimized();
+    window->Tick();
+    window->setWindowTitle(QStringLiteral("unchanged"));
+    clock.AdvanceSeconds(44);  // 18:15:44, same minute
+    window->Tick();
+    EXPECT_EQ(window->windowTitle(), "unchanged");
+    clock.AdvanceSeconds(16);  // 18:16:00
+    window->Tick();
+    EXPECT_EQ(window->windowTitle(), "Saturday:  06:16 pm");
+}
+
+struct FormatCase {
+    int item;
+    const char* label;
+    const char* alarm;
+};
+
+void PrintTo(const FormatCase& given, std::ostream* out) { *out << "item " << given.item; }
+
+class TimeboxFormatTest : public TimeboxTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(TimeboxFormatTest, ItemSetsTheLabelAndTheAlarmText) {
+    const FormatCase& given = GetParam();
+    auto window = Open();
+    window->AlarmTime->setPlainText(QStringLiteral("06:00 pm"));
+    window->mFormat_Click(given.item);
+    for (int item = 0; item < 3; ++item)
+        EXPECT_EQ(window->mFormat[static_cast<std::size_t>(item)]->isChecked(), item == given.item);
+    EXPECT_EQ(window->TimeLabel->Caption(), given.label);
+    EXPECT_EQ(window->AlarmTime->toPlainText(), given.alarm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, TimeboxFormatTest,
+                         ::testing::Values(FormatCase{0, "12/12/26 18:15:00", "06:00 pm"},
+                                           FormatCase{1, "Saturday:  06:15 pm", "06:00 pm"},
+                                           FormatCase{2, "Saturday:  18:15", "18:00"}));
+
+TEST_F(TimeboxTest, AlarmTextStartsAtSixInTheMorning) {
+    auto window = Open();
+    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00 am");
+    window->mFormat_Click(2);
+    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00");
+}
+
+TEST_F(TimeboxTest, MenuClickOnTheCheckedFormatKeepsItChecked) {
+    auto window = Open();
+    window->mFormat[1]->trigger();
+    EXPECT_TRUE(window->mFormat[1]->isChecked());
+    window->mFormat[2]->trigger();
+    EXPECT_FALSE(window->mFormat[1]->isChecked());
+    EXPECT_TRUE(window->mFormat[2]->isChecked());
+}
+
+TEST_F(TimeboxTest, PlaceTimeAddsTheHostBiasAndThePlaceOffset) {
+    hostBias = 300;
+    clock.Set(MakeDate(2026, 12, 12) + MakeTime(12, 0, 0));
+    auto window = Open();
+    window->mFormat_Click(2);
+    EXPECT_EQ(window->LocalBias, 300);
+    EXPECT_EQ(window->TimeLabel->Caption(), "Saturday:  17:00");
+    window->Combo1->SetListIndex(4);  // Tokyo, 540 east
+    EXPECT_EQ(window->ZoneBias, 540);
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  02:00");
+    EXPECT_DOUBLE_EQ(window->ZoneNow, MakeDate(2026, 12, 13) + MakeTime(2, 0, 0));
+}
+
+// The globe as the window's surface should hold it for one frame.
+QImage GlobeAlone(int frame) {
+    QImage expected(QSize(604, 406), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    painter.drawPixmap(QRectF(1, 1, 54, 42), toolkit::LoadBitmap(frame), QRectF(0, 0, 160, 120));
+    return expected;
+}
+
+TEST_F(TimeboxTest, GlobeFacesNoonAndIsRepaintedOnlyWhenTheGmtHourChanges) {
+    hostBias = 360;
+    clock.Set(MakeDate(2026, 12, 12) + MakeTime(19, 30, 0));  // 01:30 GMT the next day
+    auto window = Open();
+    EXPECT_EQ(window->LastGlobeFrame, 211);
+    const toolkit::KeptSurface* surface = window->Surface->Surface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->Layer(), GlobeAlone(211));
+
+    int repaints = 0;
+    QObject::connect(surface, &toolkit::KeptSurface::Changed, [&repaints] { ++repaints; });
+    clock.AdvanceSeconds(29 * 60 + 59);  // 19:59:59
+    window->Tick();
+    EXPECT_EQ(repaints, 0);
+    clock.AdvanceSeconds(1);  // 20:00:00, 02:00 GMT
+    window->Tick();
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(window->LastGlobeFrame, 210);
+    EXPECT_EQ(surface->Layer(), GlobeAlone(210));
+    window->Tick();
+    EXPECT_EQ(repaints, 1);
+}
+
+TEST_F(TimeboxTest, HostBiasIsReadAgainWhenTheMinuteChanges) {
+    hostBias = 300;
+    clock.Set(MakeDate(2026, 3, 8) + MakeTime(1, 59, 30));
+    auto window = Open();
+    window->mFormat_Click(2);
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:59");
+    hostBias = 240;  // the host went over to daylight time
+    window->Tick();  // same minute: not read again
+    EXPECT_EQ(window->LocalBias, 300);
+    clock.Set(MakeDate(2026, 3, 8) + MakeTime(3, 0, 0));
+    window->Tick();
+    EXPECT_EQ(window->LocalBias, 240);
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  07:00");
+}
+
+TEST_F(TimeboxTest, HostDaylightChangeShowsWithinAMinute) {
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+    clock.Set(MakeDate(2026, 3, 8) + MakeTime(1, 59, 0));
+    TimeboxServices services;
+    services.appDirectory = testsupport::TestDataDir() / "timebox";
+    services.hostBias = [] { return toolkit::GetLocalBias(); };
+    Timebox window(std::move(services));
+    window.mFormat_Click(2);
+    EXPECT_EQ(window.LocalBias, 300);
+    EXPECT_EQ(window.TimeLabel->Caption(), "Sunday:  06:59");  // Abidjan keeps GMT
+    clock.AdvanceSeconds(59);                                   // 01:59:59 EST
+    window.Tick();
+    EXPECT_EQ(window.TimeLabel->Caption(), "Sunday:  06:59");
+    clock.Set(MakeDate(2026, 3, 8) + MakeTime(3, 0, 0));        // one second later, EDT
+    window.Tick();
+    EXPECT_EQ(window.LocalBias, 240);
+    EXPECT_EQ(window.TimeLabel->Caption(), "Sunday:  07:00");
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
+TEST_F(TimeboxTest, WithoutAHostBiasLocalTimeIsTakenAsGmt) {
+    TimeboxServices services;
+    services.appDirectory = testsupport::TestDataDir() / "timebox";
+    Timebox window(std::move(services));
+    EXPECT_EQ(window.LocalBias, 0);
+    EXPECT_EQ(window.TimeLabel->Caption(), "Saturday:  06:15 pm");
+    window.close();  // no store: nothing to save, no crash
+}
+
+TEST_F(TimeboxTest, MissingPlaceFileGivesAnEmptyListAndGmt) {
+    TimeboxServices services;
+    services.appDirectory = testsupport::TestDataDir() / "no-such-folder";
+    services.settings = &store;
+    Timebox window(std::move(services));
+    EXPECT_EQ(window.Combo1->ListCount(), 0);
+    EXPECT_EQ(window.Combo1->ListIndex(), -1);
+    EXPECT_EQ(window.cboText->Caption(), "Label1");
+    EXPECT_EQ(window.TimeLabel->Caption(), "Saturday:  06:15 pm");
+    window.close();
+    EXPECT_EQ(Stored("Default"), "-1");
+}
+
+TEST_F(TimeboxTest, GarbledSettingsFileGivesTheFirstRunState) {
+    const QString file = toolkit::IniSettingsStore::FileOf(QStringLiteral("VizuvOrev"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    {
+        QFile garbled(file);
+        ASSERT_TRUE(garbled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        static constexpr char kGarbage[] = "\x00\xff[VizuvOrev\nLeft\n=\"=\n[[]]\nTop=\"1\n\xc3";
+        garbled.write(QByteArray(kGarbage, sizeof kGarbage - 1));
+    }
+    toolkit::IniSettingsStore real;
+    TimeboxServices services;
+    services.appDirectory = testsupport::TestDataDir() / "timebox";
+    services.settings = &real;
+    Timebox window(std::move(services));
+    EXPECT_EQ(window.Combo1->ListIndex(), 0);
+    EXPECT_EQ(window.CheckedFormat(), 1);
+    window.close();
+    toolkit::IniSettingsStore reread;
+    EXPECT_EQ(reread.GetSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QStringLiteral("Default")),
+              "0");
+    QFile::remove(file);
+}
+
+TEST_F(TimeboxTest, TimerTicksOnItsOwn) {
+    auto window = Open();
+    window->mFormat_Click(2);
+    clock.AdvanceSeconds(60);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return window->TimeLabel->Caption() == "Saturday:  18:16"; }, 2500));
+}
+
+}  // namespace
