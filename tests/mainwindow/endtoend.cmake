@@ -1,0 +1,9 @@
+# The real program end to end under Xvfb with openbox, TZ and a faketime start
+# moment (endtoend_timebox.sh starts and stops them). Its screenshot,
+# endtoend_timebox.png, is left in this build folder. Runs alone: the title
+# must follow within two seconds.
+add_test(NAME mainwindow_endtoend_timebox
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/endtoend_timebox.sh $<TARGET_FILE:varnelo> ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(mainwindow_endtoend_timebox PROPERTIES
+  TIMEOUT 180 RUN_SERIAL TRUE
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# End to end: the real program on a private X display (Xvfb) with a small
+# window manager, TZ set and a fixed start moment through faketime, and a
+# fresh config folder. Checks the window title through minimising and
+# restoring, and the settings written on closing; leaves a screenshot.
+# Usage: endtoend_timebox.sh PROGRAM OUTPUT_DIR
+# Everything started here is stopped on every way out.
+set -euo pipefail
+
+program=$1
+output=$2
+mkdir -p "$output"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/varnelo-e2e.XXXXXX")
+xvfb_pid="" wm_pid="" app_pid=""
+cleanup() {
+  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+    if [[ -n "$pid" ]]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -s "$work/app.log" ]] && sed 's/^/  program: /' "$work/app.log" >&2
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  "$@" >/dev/null 2>&1
+}
+
+# A display number Xvfb picks itself among the free ones; the framebuffer is
+# also kept as a file, which makes the screenshot.
+mkdir -p "$work/fb"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -fbdir "$work/fb" 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wait_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager did not start"
+
+export XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export TZ=America/New_York LC_ALL=C
+# The sanitizer runtime accepts libfaketime before it; leaks are not this test's concern.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0"
+
+# Saturday 12 December 2026, 18:15:00 in New York: 23:15 GMT. The first place
+# of the list, Abidjan, keeps GMT all year.
+faketime -f "@2026-12-12 18:15:00" "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+find_window() { window=$(xdotool search --onlyvisible --name '^Varnelo$' 2>/dev/null | head -n1); [[ -n "$window" ]]; }
+for ((i = 0; i < 600; i++)); do
+  find_window && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
+  sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window titled Varnelo within 60 s"
+title() { xdotool getwindowname "$window"; }
+echo "window $window: $(title)"
+
+# Minimised, the title shows the place's time.
+xdotool windowminimize "$window"
+expected='^Saturday:  11:1[56] pm$'
+wait_for 20 sh -c "xdotool getwindowname $window | grep -Eq '$expected'" ||
+  fail "minimised title is '$(title)', not the place's time"
+echo "minimised: $(title)"
+
+# Restored, the application title again.
+wmctrl -i -a "$window"
+wait_for 20 sh -c "xdotool getwindowname $window | grep -qx Varnelo" || fail "restored title is '$(title)'"
+echo "restored: $(title)"
+
+sleep 1
+cp "$work/fb/Xvfb_screen0" "$output/endtoend_timebox.xwd"
+if command -v convert >/dev/null; then
+  convert "xwd:$output/endtoend_timebox.xwd" "$output/endtoend_timebox.png" && rm -f "$output/endtoend_timebox.xwd"
+fi
+
+# Closing saves the four settings.
+wmctrl -i -c "$window"
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end after closing its window"; fi
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+
+settings="$XDG_CONFIG_HOME/VizuvOrev/VizuvOrev.ini"
+[[ -f "$settings" ]] || fail "no settings file $settings"
+grep -qx '\[VizuvOrev\]' "$settings" || fail "no [VizuvOrev] section"
+for key in Default TimeFormat Left Top; do
+  grep -Eq "^$key=-?[0-9]+$" "$settings" || fail "settings lack $key: $(tr '\n' ' ' <"$settings")"
+done
+grep -qx 'Default=0' "$settings" || fail "Default is not 0"
+grep -qx 'TimeFormat=1' "$settings" || fail "TimeFormat is not 1"
+echo "settings: $(tr '\n' ' ' <"$settings")"
+echo PASS
