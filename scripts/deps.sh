@@ -13,6 +13,7 @@ run_packages=(
   libcanberra-dev libcanberra-pulse  # event sounds through the desktop's sound server
   sound-theme-freedesktop            # the desktop's own alarm sound, the fallback
   xdg-utils                          # xdg-open, for the help page
+  tzdata                             # the tz database, the host's zone record
 )
 # Further, to run the tests.
 test_packages=(
