@@ -45,8 +45,13 @@ struct Split {
     int secondOfDay;
 };
 
+// Beyond this many days (about 270 million years) a moment has no calendar
+// meaning, and its whole part or year would overflow an integer: such moments
+// read as day 0, 00:00, like non-finite ones.
+constexpr double kMaxDays = 1e11;
+
 Split SplitMoment(SerialDate moment) {
-    if (!std::isfinite(moment)) return {0, 0};
+    if (!std::isfinite(moment) || std::fabs(moment) >= kMaxDays) return {0, 0};
     const double whole = std::trunc(moment);
     const double fraction = std::fabs(moment - whole);
     std::int64_t day = static_cast<std::int64_t>(whole);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 
@@ -58,4 +60,14 @@ TEST(Clock, NowReadsTheInstalledClock) {
     EXPECT_EQ(SecondOf(Now()), 1);
     InstallClock(nullptr);
     EXPECT_GT(YearOf(Now()), 2000);
+}
+
+TEST(Fields, MomentsBeyondAnyCalendarReadAsDayZero) {
+    // Converting such a whole part to an integer would be undefined behaviour.
+    for (const SerialDate moment : {1e300, -1e300, 1e11, std::nan("")}) {
+        EXPECT_EQ(YearOf(moment), 1899) << moment;
+        EXPECT_EQ(DayOf(moment), 30) << moment;
+        EXPECT_EQ(HourOf(moment), 0) << moment;
+        EXPECT_EQ(WeekdayOf(moment), 7) << moment;
+    }
 }
