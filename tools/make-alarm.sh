@@ -11,9 +11,9 @@ trap 'rm -rf "$work"' EXIT
 sox=(sox -D -R --no-show-progress)
 rate=22050
 i=0
-for spec in 523.25:0.00 659.25:0.30 783.99:0.60 1046.50:0.90; do
-  freq=${spec%%:*}
-  start=${spec##*:}
+for note in 523.25:0.00 659.25:0.30 783.99:0.60 1046.50:0.90; do
+  freq=${note%%:*}
+  start=${note##*:}
   octave=$(awk -v f="$freq" 'BEGIN { print f * 2 }')
   "${sox[@]}" -n -r $rate -c 1 -b 16 -e signed "$work/f$i.wav" synth 1.6 sine "$freq" vol 0.8
   "${sox[@]}" -n -r $rate -c 1 -b 16 -e signed "$work/o$i.wav" synth 1.6 sine "$octave" vol 0.2
