@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# End to end: the real program on its own X display (Xvfb with openbox) and a
+# private sound server, started by faketime at 17:59:40 in New York on
+# 14 June 2026, with Tokyo chosen, whose clock then reads 06:59:40 on 15 June.
+# The wakeup panel is opened through the File menu, 07:00 am typed and Set
+# clicked; the alarm must be heard on the null sink within the first seconds
+# of 07:00 and not before, and Cancel must silence it within half a second.
+# Every process started here is stopped on every way out.
+# Usage: e2e_wakeup.sh PATH/TO/varnelo
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z "${VARNELO_TEST_MONITOR:-}" ]]; then
+  exec "$here/with_private_pulse.sh" "$0" "$@"
+fi
+
+program=$(readlink -f "$1")
+app_dir=$(dirname "$program")
+[[ -x "$program" && -f "$app_dir/maindata.dat" && -f "$app_dir/alarm.wav" ]] || {
+  echo "e2e: needs the program with maindata.dat and alarm.wav beside it: $program" >&2
+  exit 1
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/varnelo-e2e.XXXXXX")
+pids=()
+cleanup() {
+  local pid
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    pid=${pids[i]}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  if [[ -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
+    import -window root "${TMPDIR:-/tmp}/varnelo-e2e-failure.png" 2>/dev/null &&
+      echo "e2e: screen saved as ${TMPDIR:-/tmp}/varnelo-e2e-failure.png" >&2
+  fi
+  exit 1
+}
+now() { date +%s.%N; }
+calc() { awk "BEGIN { print $* }"; }        # calc '1.5 + 2'
+holds() { awk "BEGIN { exit !($*) }"; }     # holds '1.5 < 2'
+since() { calc "$(now) - $1"; }             # seconds from a start time to now
+sleep_until() {                             # START OFFSET: until OFFSET s after START
+  local left
+  left=$(calc "$1 + $2 - $(now)")
+  if holds "$left > 0"; then sleep "$left"; fi
+}
+
+# --- display and window manager ---------------------------------------------
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 5>&-
+for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# --- the program's settings: Tokyo chosen, 12-hour format ---------------------
+row=$(grep -n '^"Tokyo"' "$app_dir/maindata.dat" | head -n1 | cut -d: -f1)
+[[ -n "$row" ]] || fail "Tokyo is not in maindata.dat"
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/VizuvOrev"
+printf '[VizuvOrev]\nDefault=%d\nTimeFormat=1\n' "$((row - 1))" >"$XDG_CONFIG_HOME/VizuvOrev/VizuvOrev.ini"
+
+# --- record the sink, start the program -------------------------------------
+parecord --latency-msec=20 --device="$VARNELO_TEST_MONITOR" --file-format=wav "$work/heard.wav" &
+recorder=$!
+pids+=($recorder)
+sleep 0.5
+
+export TZ=America/New_York LC_ALL=C QT_QPA_PLATFORM=xcb
+export FAKETIME_DONT_FAKE_MONOTONIC=1
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+launch=$(now)  # the program's clock reads 06:59:40 in Tokyo here
+faketime -f '@2026-06-14 17:59:40' "$program" >"$work/varnelo.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+
+window=""
+for _ in $(seq 1 150); do
+  window=$(xdotool search --onlyvisible --name '^(Varnelo|World Time)$' 2>/dev/null | head -n1 || true)
+  [[ -n "$window" ]] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/varnelo.log")"
+  sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 0.5
+# Where the client area is (X Y WIDTH HEIGHT): the program places itself
+# once the window manager has framed it, so wait until it stays put.
+client_geometry() {
+  xwininfo -id "$window" | awk '
+    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { printf "X=%d Y=%d WIDTH=%d HEIGHT=%d\n", x, y, w, h }'
+}
+read_geometry() {
+  local previous="" current
+  for _ in $(seq 1 50); do
+    current=$(client_geometry)
+    [[ "$current" == "$previous" ]] && break
+    previous=$current
+    sleep 0.3
+  done
+  eval "$current"
+  # The client area is the menu bar over a 9060 x 6090 twip (604 x 406 px) surface.
+  menu_height=$((HEIGHT - 406))
+  ((menu_height > 5 && menu_height < 60)) || fail "unexpected window size ${WIDTH}x${HEIGHT}"
+}
+read_geometry
+# Pixel of a point given in twips on the surface, inside the wakeup panel
+# (whose top is 630 twips down).
+panel_x() { echo $((X + $1 / 15)); }
+panel_y() { echo $((Y + menu_height + (630 + $1) / 15)); }
+
+# File menu, second item: "Wakeup Call".
+xdotool key --clearmodifiers alt+f
+sleep 0.4
+xdotool key Down
+sleep 0.2
+xdotool key Return
+sleep 0.5
+# AlarmTime (6510, 1260; 2010 x 540): replace its text.
+read_geometry
+xdotool mousemove "$(panel_x $((6510 + 1005)))" "$(panel_y $((1260 + 270)))" click 1
+sleep 0.2
+xdotool key ctrl+a
+xdotool type --delay 40 "07:00 am"
+sleep 0.2
+# Set (3780, 3045; 1170 x 435).
+xdotool mousemove "$(panel_x $((3780 + 585)))" "$(panel_y $((3045 + 217)))" click 1
+set_at=$(since "$launch")
+holds "$set_at < 18" || fail "too slow to set the alarm before 07:00 (${set_at}s)"
+
+# 07:00:00 is 20 s after the launch. The first ring starts then and lasts
+# alarm.wav's length; the first tick after its end plays it again. Cancel
+# (7560, 3045; 1065 x 435) 0.6 s into that second ring.
+wave_length=$(soxi -D "$app_dir/alarm.wav")
+second_ring=$(awk -v d="$wave_length" 'BEGIN { print 20 + int(d + 0.1) + 1 }')
+sleep_until "$launch" "$(calc "$second_ring + 0.6")"
+xdotool mousemove "$(panel_x $((7560 + 532)))" "$(panel_y $((3045 + 217)))" click 1
+cancel_at=$(since "$launch")
+sleep 4
+kill -INT "$recorder"
+wait "$recorder" || true
+stop_at=$(since "$launch")
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/varnelo.log")"
+
+# --- what was heard -----------------------------------------------------------
+# Sound stretches of the recording (peak over 10 ms windows above 2 % of full
+# scale; gaps under 0.1 s joined), as seconds after the launch: the recording
+# ran until stop_at, so its time t is launch time t + stop_at - length.
+length=$(soxi -D "$work/heard.wav")
+offset=$(calc "$stop_at - $length")
+sox "$work/heard.wav" -t dat - remix 1 2>/dev/null | awk -v offset="$offset" '
+  /^;/ { next }
+  {
+    t = $1; a = ($2 < 0 ? -$2 : $2)
+    if (t - ws >= 0.01) { flush(t); ws = t; peak = 0 }
+    if (a > peak) peak = a
+  }
+  function flush(we) {
+    if (peak <= 0.02) return
+    if (n > 0 && ws - e[n] < 0.1) { e[n] = we } else { n++; s[n] = ws; e[n] = we }
+  }
+  END { flush(t); for (i = 1; i <= n; i++) printf "%.3f %.3f\n", s[i] + offset, e[i] + offset }
+' >"$work/spans"
+echo "e2e: set at ${set_at}s, cancel at ${cancel_at}s after the launch (07:00:00 is at 20 s); heard:"
+sed 's/^/  /' "$work/spans"
+
+[[ -s "$work/spans" ]] || fail "nothing was heard"
+read -r first_start _ <"$work/spans"
+last_end=$(tail -n1 "$work/spans" | cut -d' ' -f2)
+holds "$first_start >= 19.8 && $first_start <= 22" ||
+  fail "the alarm should ring within the first seconds of 07:00, not at $first_start s"
+(($(wc -l <"$work/spans") >= 2)) || fail "the alarm should ring again once the sound has ended"
+holds "$last_end <= $cancel_at + 0.5" ||
+  fail "Cancel at $cancel_at s should silence it within 0.5 s; sound until $last_end s"
+holds "$last_end >= $cancel_at - 0.5" ||
+  fail "the second ring should still sound when Cancel is clicked (ended at $last_end s)"
+echo "e2e: passed"
