@@ -82,7 +82,10 @@ sleep 0.5
 
 export TZ=America/New_York LC_ALL=C QT_QPA_PLATFORM=xcb
 export FAKETIME_DONT_FAKE_MONOTONIC=1
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+# A sanitized build runs with libfaketime preloaded ahead of its runtime; the
+# allocator must then not read the clock, or it deadlocks inside
+# libfaketime's first clock call.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1"
 launch=$(now)  # the program's clock reads 06:59:40 in Tokyo here
 faketime -f '@2026-06-14 17:59:40' "$program" >"$work/varnelo.log" 2>&1 &
 program_pid=$!
