@@ -62,8 +62,11 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export TZ=America/New_York LC_ALL=C
-# The sanitizer runtime accepts libfaketime before it; leaks are not this test's concern.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0"
+# For a sanitizer build: accept libfaketime loaded before the runtime, and keep
+# the allocator from reading the clock while it starts (it would call into
+# libfaketime before either is ready and wait forever). Leaks are not this
+# test's concern.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0:allocator_release_to_os_interval_ms=-1"
 
 # Saturday 12 December 2026, 18:15:00 in New York: 23:15 GMT. The first place
 # of the list, Abidjan, keeps GMT all year.
