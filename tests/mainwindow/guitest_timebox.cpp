@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <cstdlib>
 #include <ctime>
@@ -381,6 +382,32 @@ TEST_F(TimeboxTest, GarbledSettingsFileGivesTheFirstRunState) {
     EXPECT_EQ(reread.GetSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QStringLiteral("Default")),
               "0");
     QFile::remove(file);
+}
+
+TEST_F(TimeboxTest, UnwritableConfigFolderDoesNotStopClosing) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    // A regular file where the config folder should be: not even root can
+    // make the settings folder under it.
+    const QString blocked = scratch.path() + QStringLiteral("/blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", blocked.toLocal8Bit());
+    {
+        toolkit::IniSettingsStore real;
+        TimeboxServices services;
+        services.appDirectory = testsupport::TestDataDir() / "timebox";
+        services.settings = &real;
+        Timebox window(std::move(services));
+        window.show();
+        window.Combo1->SetListIndex(3);
+        EXPECT_TRUE(window.close());
+        EXPECT_FALSE(window.isVisible());
+    }
+    qputenv("XDG_CONFIG_HOME", previous);
 }
 
 TEST_F(TimeboxTest, TimerTicksOnItsOwn) {
