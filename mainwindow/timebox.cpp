@@ -94,6 +94,10 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
     move(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop));
     Form_Load();
+    // The map holds the keyboard focus at the start, so the arrow keys and
+    // initial letters pick places at once (and no key lands in the alarm
+    // text hidden behind the map).
+    Picture1->setFocus(Qt::OtherFocusReason);
 }
 
 Timebox::~Timebox() = default;

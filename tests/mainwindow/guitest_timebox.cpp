@@ -79,6 +79,7 @@ TEST_F(TimeboxTest, FirstRunIsCentredWithThe12HourFormatAndTheFirstPlace) {
     EXPECT_EQ(window->TimeLabel->Caption(), "Saturday:  06:15 pm");
     window->show();
     EXPECT_EQ(window->windowTitle(), "Varnelo");
+    EXPECT_EQ(window->focusWidget(), window->Picture1);
 }
 
 TEST_F(TimeboxTest, WindowIsFixedInSizeWithAMinimiseBoxOnly) {
