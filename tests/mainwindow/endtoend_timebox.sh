@@ -16,6 +16,8 @@ xvfb_pid="" wm_pid="" app_pid=""
 cleanup() {
   for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
     if [[ -n "$pid" ]]; then
+      # faketime runs the program as its child: stop that first.
+      for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do kill "$child" 2>/dev/null || true; done
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
     fi
