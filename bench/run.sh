@@ -18,73 +18,58 @@ cmake --build "$build" --target varnelo varnelo_bench_minimal >/dev/null
 varnelo="$build/app/varnelo"
 minimal="$build/bench/varnelo_bench_minimal"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/varnelo-bench.XXXXXX")
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# shellcheck source=tests/support/xsession.sh
+source tests/support/xsession.sh
+session_begin varnelo-bench
+work=$session_dir
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for ((i = 0; i < 100; i++)); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x_session || { echo "no X display with a window manager" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for ((i = 0; i < 300; i++)); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Starts a program, waits for its window; prints "pid milliseconds".
+# Starts a program and waits for its window; sets started_pid and
+# started_ms (milliseconds until the window shows).
 start() {
-  local program=$1 title=$2 began pid
+  local program=$1 title=$2 began
   began=$(now_ms)
   "$program" >/dev/null 2>&1 &
-  pid=$!
+  started_pid=$!
+  session_keep "$started_pid"
   until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$program ended early" >&2; exit 1; }
+    kill -0 "$started_pid" 2>/dev/null || { echo "$program ended early" >&2; exit 1; }
     sleep 0.005
   done
-  echo "$pid $(($(now_ms) - began))"
-}
-stop() {
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
+  started_ms=$(($(now_ms) - began))
 }
 median() { tr ' ' '\n' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+# Five starts in this shell (so that every program started is stopped on
+# every way out); sets startup_ms to their median.
 startup() {
-  local program=$1 title=$2 times=() pid ms
+  local program=$1 title=$2 times=()
   for run in 1 2 3 4 5; do
-    read -r pid ms < <(start "$program" "$title")
-    times+=("$ms")
-    stop "$pid"
+    start "$program" "$title"
+    times+=("$started_ms")
+    session_stop "$started_pid"
     sleep 0.5
   done
-  echo "${times[*]}" | median
+  startup_ms=$(echo "${times[*]}" | median)
 }
 
 echo "Measuring start-up (5 starts each)..."
-startup_varnelo=$(startup "$varnelo" Varnelo)
-startup_minimal=$(startup "$minimal" Minimal)
+startup "$varnelo" Varnelo
+startup_varnelo=$startup_ms
+startup "$minimal" Minimal
+startup_minimal=$startup_ms
 
 echo "Measuring memory and 60 s of idle CPU (both at once)..."
-read -r pid_varnelo _ < <(start "$varnelo" Varnelo)
-pids+=("$pid_varnelo")
-read -r pid_minimal _ < <(start "$minimal" Minimal)
-pids+=("$pid_minimal")
+start "$varnelo" Varnelo
+pid_varnelo=$started_pid
+start "$minimal" Minimal
+pid_minimal=$started_pid
 sleep 5
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }  # KiB
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }       # clock ticks

@@ -16,15 +16,15 @@ build=${1:-build-package}
 [[ $(id -u) -eq 0 ]] || { echo "check.sh: run as root (it installs the package)" >&2; exit 2; }
 scripts/deps.sh test
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/varnelo-check.XXXXXX")
+# shellcheck source=tests/support/xsession.sh
+source tests/support/xsession.sh
+session_begin varnelo-check
+work=$session_dir
 failures_file="$work/failures"   # one line per failure, also from child shells
 : >"$failures_file"
 pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; echo "$*" >>"$failures_file"; }
-xvfb_pid="" wm_pid="" app_pid=""
 stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; return 0; }
-cleanup() { stop "$app_pid"; stop "$wm_pid"; stop "$xvfb_pid"; rm -rf "$work"; }
-trap cleanup EXIT
 
 # ---------------------------------------------------------------- 1. build
 deb=$(bash packaging/build-deb.sh "$build" | tail -n 1)
@@ -70,20 +70,18 @@ else fail "apt-get install"; fi
 dpkg -L varnelo | sort >"$work/installed.txt"
 if [[ $(command -v varnelo) == /usr/bin/varnelo ]]; then pass "varnelo is on the PATH"; else fail "varnelo is not on the PATH"; fi
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_x_session || fail "no X display with a window manager"
 mkdir -p "$work/home" "$work/config"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-sleep 1
 
 # The program plays through a private sound server whose only output is a
 # null sink; its monitor is recorded while Sound Test plays.
+# It runs in a shell of its own, which stops what it started on its way out.
 run_program() {
+  app_pid="" recorder=""
+  trap 'stop "$recorder"; stop "$app_pid"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   varnelo >"$work/varnelo.log" 2>&1 &
   app_pid=$!
   local window=""
@@ -94,7 +92,7 @@ run_program() {
   if [[ -z "$window" ]]; then
     fail "the installed program shows no window titled Varnelo"
     cat "$work/varnelo.log"
-    stop "$app_pid"
+    stop "$app_pid"; app_pid=""
     return
   fi
   pass "the installed program opens its window"
@@ -106,11 +104,11 @@ run_program() {
   sleep 0.5
   local menubar=22   # Sound Test: 5040, 3045 twips in the panel at 0, 630; 1275 x 435
   parecord --device="$VARNELO_TEST_MONITOR" --file-format=wav "$work/sound.wav" &
-  local recorder=$!
+  recorder=$!
   sleep 0.5
   xdotool mousemove --window "$window" $(((5040 + 1275 / 2) / 15)) $((menubar + (630 + 3045 + 435 / 2) / 15)) click 1
   sleep 3
-  stop "$recorder"
+  stop "$recorder"; recorder=""
   local peak
   peak=$(sox "$work/sound.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
   if awk -v p="${peak:-0}" 'BEGIN {exit !(p > 0.05)}'; then pass "Sound Test plays the alarm sound (peak $peak)"

@@ -21,20 +21,10 @@ app_dir=$(dirname "$program")
   exit 1
 }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/varnelo-e2e.XXXXXX")
-pids=()
-cleanup() {
-  local pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    pid=${pids[i]}
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# shellcheck source=tests/support/xsession.sh
+source "$here/../support/xsession.sh"
+session_begin varnelo-e2e
+work=$session_dir
 
 fail() {
   echo "e2e: FAILED: $*" >&2
@@ -55,17 +45,7 @@ sleep_until() {                             # START OFFSET: until OFFSET s after
 }
 
 # --- display and window manager ---------------------------------------------
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 5>&-
-for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+start_x_session || fail "no X display with a window manager"
 
 # --- the program's settings: Tokyo chosen, 12-hour format ---------------------
 row=$(grep -n '^"Tokyo"' "$app_dir/maindata.dat" | head -n1 | cut -d: -f1)
@@ -77,7 +57,7 @@ printf '[VizuvOrev]\nDefault=%d\nTimeFormat=1\n' "$((row - 1))" >"$XDG_CONFIG_HO
 # --- record the sink, start the program -------------------------------------
 parecord --latency-msec=20 --device="$VARNELO_TEST_MONITOR" --file-format=wav "$work/heard.wav" &
 recorder=$!
-pids+=($recorder)
+session_keep "$recorder"
 sleep 0.5
 
 export TZ=America/New_York LC_ALL=C QT_QPA_PLATFORM=xcb
@@ -89,7 +69,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:all
 launch=$(now)  # the program's clock reads 06:59:40 in Tokyo here
 faketime -f '@2026-06-14 17:59:40' "$program" >"$work/varnelo.log" 2>&1 &
 program_pid=$!
-pids+=($program_pid)
+session_keep "$program_pid"  # stopped with its child, the program
 
 window=""
 for _ in $(seq 1 150); do
@@ -158,6 +138,7 @@ cancel_at=$(since "$launch")
 sleep 4
 kill -INT "$recorder"
 wait "$recorder" || true
+session_forget "$recorder"
 stop_at=$(since "$launch")
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/varnelo.log")"
 

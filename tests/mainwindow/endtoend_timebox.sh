@@ -11,22 +11,11 @@ program=$1
 output=$2
 mkdir -p "$output"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/varnelo-e2e.XXXXXX")
-xvfb_pid="" wm_pid="" app_pid=""
-cleanup() {
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    if [[ -n "$pid" ]]; then
-      # faketime runs the program as its child: stop that first.
-      for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do kill "$child" 2>/dev/null || true; done
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/xsession.sh
+source "$here/../support/xsession.sh"
+session_begin varnelo-e2e
+work=$session_dir
 
 fail() {
   echo "FAIL: $*" >&2
@@ -48,16 +37,7 @@ wait_for() {
 # A display number Xvfb picks itself among the free ones; the framebuffer is
 # also kept as a file, which makes the screenshot.
 mkdir -p "$work/fb"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -fbdir "$work/fb" 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager did not start"
+start_x_session -fbdir "$work/fb" || fail "no X display with a window manager"
 
 export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -74,6 +54,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:det
 # of the list, Abidjan, keeps GMT all year.
 faketime -f "@2026-12-12 18:15:00" "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
+session_keep "$app_pid"  # stopped with its child, the program
 
 window=""
 find_window() { window=$(xdotool search --onlyvisible --name '^Varnelo$' 2>/dev/null | head -n1); [[ -n "$window" ]]; }
@@ -113,6 +94,7 @@ done
 if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end after closing its window"; fi
 status=0
 wait "$app_pid" || status=$?
+session_forget "$app_pid"
 app_pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
 

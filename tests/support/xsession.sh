@@ -1,0 +1,148 @@
+# shellcheck shell=bash
+# Sourced, not run, by the scripts that start the real program on a private
+# X display (Xvfb with openbox): the end-to-end tests, the benchmark and the
+# package check. It keeps a list of the processes such a script starts and
+# stops them, the last started first, together with whatever they started
+# themselves (faketime runs the program as its child), and removes the
+# script's temporary folder, on every way out.
+#
+#   session_begin NAME     makes the temporary folder $session_dir
+#                          (NAME.XXXXXX under TMPDIR) and sets the traps: EXIT
+#                          runs session_end, INT and TERM exit (130, 143)
+#   session_keep PID...    stops PID when the script ends
+#   session_stop PID...    stops PID now, its children first (TERM, then
+#                          KILL for one still running after 5 s)
+#   session_forget PID...  PID ended and the script waited for it itself
+#   session_end            stops every process kept, removes $session_dir
+#   start_x_session [XVFB_OPTION...]
+#                          starts Xvfb on a display number it picks itself
+#                          among the free ones, without TCP, 1024x768x24, and
+#                          openbox; waits until the display answers and the
+#                          window manager runs; exports DISPLAY and
+#                          QT_QPA_PLATFORM=xcb and unsets WAYLAND_DISPLAY.
+#                          Logs go to $session_dir/xvfb.log and openbox.log.
+#                          On a failure it says why on stderr and returns 1.
+#   stop_x_session         stops openbox and Xvfb
+#
+# The functions return their own status and do not rely on set -e.
+
+session_dir=""
+session_pids=()
+x_session_xvfb="" x_session_wm=""
+
+session_begin() {
+  session_dir=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX") || return 1
+  trap session_end EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+session_keep() {
+  session_pids+=("$@")
+}
+
+session_forget() {
+  local pid kept=() gone
+  for pid in "${session_pids[@]}"; do
+    for gone in "$@"; do [[ "$pid" == "$gone" ]] && continue 2; done
+    kept+=("$pid")
+  done
+  session_pids=("${kept[@]}")
+}
+
+# Whether PID runs (an ended process that is not yet waited for does not).
+session_alive() {
+  local stat
+  stat=$(cat /proc/"$1"/stat 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ -n "$stat" && "${stat%% *}" != Z ]]
+}
+
+# PID's descendants, the deepest first, then PID itself.
+session_tree() {
+  local child children
+  children=$(cat /proc/"$1"/task/*/children 2>/dev/null) || children=$(pgrep -P "$1" 2>/dev/null) || children=""
+  for child in $children; do session_tree "$child"; done
+  echo "$1"
+}
+
+session_stop() {
+  local pid process i
+  for pid in "$@"; do
+    [[ -n "$pid" ]] || continue
+    session_forget "$pid"
+    for process in $(session_tree "$pid"); do
+      kill "$process" 2>/dev/null || continue
+      for ((i = 0; i < 50; i++)); do
+        session_alive "$process" || break
+        sleep 0.1
+      done
+      if session_alive "$process"; then kill -KILL "$process" 2>/dev/null || true; fi
+    done
+    wait "$pid" 2>/dev/null || true
+  done
+  return 0
+}
+
+session_end() {
+  local i pids=("${session_pids[@]}")
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do session_stop "${pids[i]}"; done
+  if [[ -n "$session_dir" ]]; then rm -rf "$session_dir"; fi
+  return 0
+}
+
+# Waits up to $1 tenths of a second, while process $2 runs, for the command
+# after them to succeed.
+x_session_wait() {
+  local tenths=$1 pid=$2 i
+  shift 2
+  for ((i = 0; i < tenths; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    session_alive "$pid" || break
+    sleep 0.1
+  done
+  "$@" >/dev/null 2>&1
+}
+
+x_session_has_wm() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# shellcheck disable=SC2120 # the options are optional
+start_x_session() {
+  local log="$session_dir/xvfb.log" display="$session_dir/display"
+  : >"$display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 "$@" 3>"$display" >"$log" 2>&1 &
+  x_session_xvfb=$!
+  session_keep "$x_session_xvfb"
+  if ! x_session_wait 100 "$x_session_xvfb" test -s "$display"; then
+    echo "Xvfb did not start:" >&2
+    sed 's/^/  Xvfb: /' "$log" >&2
+    return 1
+  fi
+  DISPLAY=":$(head -n1 "$display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  if ! x_session_wait 100 "$x_session_xvfb" xprop -root; then
+    echo "the display $DISPLAY does not answer:" >&2
+    sed 's/^/  Xvfb: /' "$log" >&2
+    return 1
+  fi
+
+  log="$session_dir/openbox.log"
+  openbox --sm-disable >"$log" 2>&1 &
+  x_session_wm=$!
+  session_keep "$x_session_wm"
+  if ! x_session_wait 300 "$x_session_wm" x_session_has_wm; then
+    echo "the window manager (openbox) did not start:" >&2
+    sed 's/^/  openbox: /' "$log" >&2
+    return 1
+  fi
+  return 0
+}
+
+stop_x_session() {
+  session_stop "$x_session_wm" "$x_session_xvfb"
+  x_session_wm="" x_session_xvfb=""
+}
