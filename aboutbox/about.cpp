@@ -10,6 +10,7 @@
 
 #include "timecalc/format.h"
 #include "toolkit/bitmaps.h"
+#include "toolkit/controls.h"
 #include "toolkit/twips.h"
 
 namespace aboutbox {
@@ -32,11 +33,6 @@ const QColor kYellow(255, 255, 0);
 constexpr int kGlobeLeftTwips = -150;
 constexpr int kGlobeTopTwips = 50;
 constexpr QSize kGlobeSize(160, 120);
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    using toolkit::TwipsToPixels;
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 QFont BoldFont(const QString& family, qreal points) {
     QFont font(family);
@@ -77,7 +73,7 @@ About::About(QWidget* owner)
                   Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Varnelo"));
-    setFixedSize(TwipsRect(0, 0, 6150, 3315).size());
+    setFixedSize(toolkit::TwipsRect(0, 0, 6150, 3315).size());
     setSizeGripEnabled(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -86,15 +82,15 @@ About::About(QWidget* owner)
 
     // The title sits on its own black background; the other lines are
     // transparent over the form and the globe.
-    Label1_ = MakeLabel(this, QStringLiteral("Label1"), TwipsRect(2400, 240, 3615, 495), kCyan,
+    Label1_ = MakeLabel(this, QStringLiteral("Label1"), toolkit::TwipsRect(2400, 240, 3615, 495), kCyan,
                         BoldFont(QStringLiteral("Liberation Serif"), 18));
     Label1_->setAutoFillBackground(true);
-    const QFont small = BoldFont(QStringLiteral("Liberation Sans"), 8.25);
-    Label3_[2] = MakeLabel(this, QStringLiteral("Label3_2"), TwipsRect(2160, 720, 3735, 195), Qt::white, small);
-    Label3_[3] = MakeLabel(this, QStringLiteral("Label3_3"), TwipsRect(240, 2160, 5775, 255), Qt::white, small);
-    Label3_[1] = MakeLabel(this, QStringLiteral("Label3_1"), TwipsRect(240, 2400, 5775, 195), Qt::white, small);
-    Label3_[0] = MakeLabel(this, QStringLiteral("Label3_0"), TwipsRect(2280, 2760, 3735, 375), kYellow,
-                           BoldFont(QStringLiteral("Liberation Sans"), 9.75));
+    const QFont small = toolkit::SansFont(8.25, true);
+    Label3_[2] = MakeLabel(this, QStringLiteral("Label3_2"), toolkit::TwipsRect(2160, 720, 3735, 195), Qt::white, small);
+    Label3_[3] = MakeLabel(this, QStringLiteral("Label3_3"), toolkit::TwipsRect(240, 2160, 5775, 255), Qt::white, small);
+    Label3_[1] = MakeLabel(this, QStringLiteral("Label3_1"), toolkit::TwipsRect(240, 2400, 5775, 195), Qt::white, small);
+    Label3_[0] = MakeLabel(this, QStringLiteral("Label3_0"), toolkit::TwipsRect(2280, 2760, 3735, 375), kYellow,
+                           toolkit::SansFont(9.75, true));
 
     // What the program is, where its help is, and where its source lives.
     SizeToText(Label3_[3], QStringLiteral("Varnelo, a world clock for the Linux desktop"));

@@ -48,15 +48,6 @@ constexpr int kGlobeHeight = 640;
 const QColor kNavy(0, 0, 128);
 const QColor kSilver(192, 192, 192);
 
-// The window's sans-serif at a point size.
-QFont Sans(double points, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -87,7 +78,7 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowIcon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"), QStringLiteral(":/icons/globe16.png")}));
-    setFont(Sans(8.25, false));
+    setFont(toolkit::SansFont(8.25, false));
     BuildLayout();
     BuildMenus();
     ConnectEvents();
@@ -122,7 +113,7 @@ void Timebox::BuildLayout() {
     TimeLabel = new toolkit::Label(Surface);
     TimeLabel->setObjectName(QStringLiteral("TimeLabel"));
     SetTwipsGeometry(TimeLabel, 5880, 100, 3015, 255);
-    TimeLabel->setFont(Sans(9.75, true));
+    TimeLabel->setFont(toolkit::SansFont(9.75, true));
     TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(TimeLabel, Qt::white);
     TimeLabel->setCursor(PointingHand());
@@ -132,7 +123,7 @@ void Timebox::BuildLayout() {
     DSTlabel = new toolkit::Label(Surface);
     DSTlabel->setObjectName(QStringLiteral("DSTlabel"));
     SetTwipsGeometry(DSTlabel, 5160, 380, 3735, 375);
-    DSTlabel->setFont(Sans(8.25, true));
+    DSTlabel->setFont(toolkit::SansFont(8.25, true));
     DSTlabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(DSTlabel, Qt::white);
     DSTlabel->SetCaption(QStringLiteral("Standard Time"));
@@ -146,7 +137,7 @@ void Timebox::BuildLayout() {
     cboText = new toolkit::Label(Surface);
     cboText->setObjectName(QStringLiteral("cboText"));
     SetTwipsGeometry(cboText, 1320, 210, 3975, 375);
-    cboText->setFont(Sans(9.75, true));
+    cboText->setFont(toolkit::SansFont(9.75, true));
     cboText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(cboText, Qt::white);
     cboText->SetCaption(QStringLiteral("Label1"));
@@ -154,7 +145,7 @@ void Timebox::BuildLayout() {
     Combo1 = new toolkit::ListBox(Surface);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     SetTwipsGeometry(Combo1, 1320, 570, 3975, 2460);
-    Combo1->setFont(Sans(9.75, false));
+    Combo1->setFont(toolkit::SansFont(9.75, false));
     {
         QPalette palette = Combo1->palette();
         palette.setColor(QPalette::Base, Qt::white);
@@ -171,7 +162,7 @@ void Timebox::BuildLayout() {
         Label1 = new toolkit::Label(Frame1);
         Label1->setObjectName(QStringLiteral("Label1"));
         SetTwipsGeometry(Label1, 1365, 1260, 4440, 615);
-        Label1->setFont(Sans(12, true));
+        Label1->setFont(toolkit::SansFont(12, true));
         Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label1->setWordWrap(true);
         Label1->SetCaption(QStringLiteral("Wakeup Call will occur at:"));
@@ -184,7 +175,7 @@ void Timebox::BuildLayout() {
         AlarmTime = new QTextEdit(Frame1);
         AlarmTime->setObjectName(QStringLiteral("AlarmTime"));
         SetTwipsGeometry(AlarmTime, 6510, 1260, 2010, 540);
-        AlarmTime->setFont(Sans(13.5, true));
+        AlarmTime->setFont(toolkit::SansFont(13.5, true));
         AlarmTime->setAcceptRichText(false);
         AlarmTime->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         AlarmTime->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -212,14 +203,14 @@ void Timebox::BuildLayout() {
         Label2 = new toolkit::Label(Frame1);
         Label2->setObjectName(QStringLiteral("Label2"));
         SetTwipsGeometry(Label2, 1365, 2205, 5055, 330);
-        Label2->setFont(Sans(9.75, false));
+        Label2->setFont(toolkit::SansFont(9.75, false));
         Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label2->SetCaption(QStringLiteral("Time Remaining Until Wakeup Call: (hh:mm:ss)"));
 
         AlarmRemaining = new toolkit::Label(Frame1);
         AlarmRemaining->setObjectName(QStringLiteral("AlarmRemaining"));
         SetTwipsGeometry(AlarmRemaining, 6510, 2205, 2010, 330);
-        AlarmRemaining->setFont(Sans(9.75, false));
+        AlarmRemaining->setFont(toolkit::SansFont(9.75, false));
         AlarmRemaining->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         AlarmRemaining->SetBorder(true);
         SetTextColor(AlarmRemaining, Qt::black);
@@ -247,7 +238,7 @@ void Timebox::BuildLayout() {
     Picture1->SizeToPicture();
     Picture1->SetBackColor(kNavy);
     Picture1->SetForeColor(Qt::white);
-    Picture1->setFont(Sans(9.75, true));
+    Picture1->setFont(toolkit::SansFont(9.75, true));
     Picture1->KeepDrawing();
     Picture1->setCursor(PointingHand());
     Picture1->setFocusPolicy(Qt::ClickFocus);
@@ -257,7 +248,7 @@ void Timebox::BuildLayout() {
     SetTwipsGeometry(StatusBar, 0, 5730, 9060, 360);
     StatusBar->SetBackColor(kNavy);
     StatusBar->SetForeColor(Qt::white);
-    StatusBar->setFont(Sans(8.25, true));
+    StatusBar->setFont(toolkit::SansFont(8.25, true));
     StatusBar->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Timer1 = new toolkit::Timer(this);

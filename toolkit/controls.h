@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -20,8 +22,13 @@ namespace toolkit {
 
 class KeptSurface;
 
+// A rectangle given by its left, top, width and height in twips, in pixels.
+QRect TwipsRect(int left, int top, int width, int height);
 // Places a widget by its left, top, width and height in twips.
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+
+// The windows' sans-serif (Liberation Sans) at a point size.
+QFont SansFont(qreal points, bool bold);
 
 // A label (and, with a picture, an image control). Transparent unless told
 // otherwise. Reports Click (press and release over it with the left button)
