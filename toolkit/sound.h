@@ -3,7 +3,10 @@
 // player speaks to the server with libcanberra, tests use FakeWavePlayer.
 //
 // Neither mode ever blocks the caller: the alarm's sound plays while the
-// window goes on reacting, and Stop() silences it at once.
+// window goes on reacting, and Stop() silences it at once. Every sound goes
+// to the server as the alarm clock's event ("media.role" event, "event.id"
+// alarm-clock-elapsed), so the desktop's alarm volume and do-not-disturb
+// rules apply to it.
 #pragma once
 
 #include <QByteArray>

@@ -25,6 +25,7 @@
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
+#include "toolkit/notifications.h"
 #include "toolkit/sound.h"
 #include "toolkit/timer.h"
 
@@ -97,6 +98,7 @@ protected:
         services.appDirectory = appDirectory;
         services.hostBias = [] { return std::int16_t{0}; };
         services.wavePlayer = player;
+        services.notifier = &notifier_;
         services.messageBox = [](const QString&, const QString&) {};
         window_ = std::make_unique<Timebox>(std::move(services));
         window_->Timer1->SetEnabled(false);
@@ -123,6 +125,7 @@ protected:
     }
 
     timecalc::FakeClock clock_;
+    toolkit::FakeNotifier notifier_;
     std::unique_ptr<Timebox> window_;
     QTemporaryDir work_;
 };
@@ -172,6 +175,24 @@ TEST_F(RealSound, SoundTestDeliversTheWholeFileAtItsLevel) {
     ASSERT_TRUE(level.has_value());
     EXPECT_NEAR(level->rms / fileLevel_->rms, 1.0, 0.1);
     EXPECT_NEAR(level->peak / fileLevel_->peak, 1.0, 0.1);
+}
+
+// The sound server is told the sound is the alarm clock's event, so the
+// desktop's volume per role and its do-not-disturb rules treat it as one.
+TEST_F(RealSound, PlaysAsTheDesktopsAlarmEvent) {
+    Open(testsupport::AppDir(), nullptr);
+    window_->Command4->click();  // Sound Test
+    QString streams;
+    const auto streamListed = [&] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        pactl.waitForFinished(5000);
+        streams = QString::fromUtf8(pactl.readAllStandardOutput());
+        return streams.contains(QStringLiteral("application.name = \"Varnelo\""));
+    };
+    ASSERT_TRUE(testsupport::WaitUntil(streamListed, 5000)) << "no stream of the program on the server";
+    EXPECT_TRUE(streams.contains(QStringLiteral("media.role = \"event\""))) << streams.toStdString();
+    EXPECT_TRUE(streams.contains(QStringLiteral("event.id = \"alarm-clock-elapsed\""))) << streams.toStdString();
 }
 
 TEST_F(RealSound, RingingAlarmRepeatsTheWholeFileWithoutOverlap) {
