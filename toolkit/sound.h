@@ -4,8 +4,9 @@
 //
 // Neither mode ever blocks the caller: the alarm's sound plays while the
 // window goes on reacting, and Stop() silences it at once. Every sound goes
-// to the server as the alarm clock's event ("media.role" event, "event.id"
-// alarm-clock-elapsed), so the desktop's alarm volume and do-not-disturb
+// to the server in the role of an event ("media.role" event), and the
+// desktop's alarm sound as the alarm clock's event ("event.id"
+// alarm-clock-elapsed), so the desktop's volume per role and do-not-disturb
 // rules apply to it.
 #pragma once
 

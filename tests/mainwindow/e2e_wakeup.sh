@@ -139,7 +139,10 @@ if [[ "$mode" == minimised ]]; then
   attention=$(xprop -id "$window" WM_HINTS _NET_WM_STATE)
   echo "e2e: at 07:00:02 the minimised window has:"
   sed 's/^/  /' <<<"$attention"
-  grep -q 'urgency hint bit is set' <<<"$attention" || fail "the minimised window does not ask for attention"
+  # Qt asks through the window manager (_NET_WM_STATE_DEMANDS_ATTENTION,
+  # what taskbars show); the ICCCM urgency bit in WM_HINTS counts as well.
+  grep -Eq '_NET_WM_STATE_DEMANDS_ATTENTION|urgency hint bit is set' <<<"$attention" ||
+    fail "the minimised window does not ask for attention"
   cancel_at=""
 else
   # 07:00:00 is 20 s after the launch. The first ring starts then and lasts
