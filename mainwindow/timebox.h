@@ -32,6 +32,7 @@ class Image;
 class Label;
 class Launcher;
 class ListBox;
+class Notifier;
 class PictureBox;
 class SettingsStore;
 class Timer;
@@ -55,6 +56,10 @@ struct TimeboxServices {
     // Plays alarm.wav; not owned, must outlive the window. nullptr: the
     // desktop's sound server (toolkit::CanberraWavePlayer).
     toolkit::WavePlayer* wavePlayer = nullptr;
+    // Shows the desktop notice of a ring; not owned, must outlive the
+    // window. nullptr: the desktop's notification service
+    // (toolkit::DBusNotifier), reached on the first ring.
+    toolkit::Notifier* notifier = nullptr;
     // Shows a message with an OK button and a caption. Empty: a modal
     // message box.
     std::function<void(const QString& text, const QString& caption)> messageBox;
@@ -202,8 +207,16 @@ private:
     // The player of the services, or the desktop's own when none was given.
     toolkit::WavePlayer& AlarmPlayer();
     QString AlarmWavePath() const;  // alarm.wav beside the executable
+    // The notifier of the services, or the desktop's own when none was given;
+    // its Snooze and Cancel actions run the buttons' handlers.
+    toolkit::Notifier& RingNotifier();
+    // Tells the desktop and the user that the alarm began ringing.
+    void AnnounceRing(int minutesLate);
     mainwindow::WakeupCall wakeupCall_;
     std::shared_ptr<toolkit::WavePlayer> ownAlarmPlayer_;  // made on first use
+    std::shared_ptr<toolkit::Notifier> ownNotifier_;       // made on first use
+    bool notifierActionsSet_ = false;                      // RingNotifier's action handler is set
+    std::int16_t alarmZoneBias_ = 0;                        // ZoneBias at the last alarm check
 
     // --- menu commands (timebox_menus.cpp) ---
     // The launcher of the services, or the host's own when none was given.

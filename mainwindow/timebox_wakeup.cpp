@@ -7,16 +7,25 @@
 // the tick returns at once; the next tick starts it again only once it has
 // played to its end, so it repeats through the alarm minute without overlap,
 // and Snooze or Cancel silence it at once.
+//
+// A ring reaches a user who is not looking: it shows a desktop notice with
+// Snooze and Cancel (withdrawn when the ring is over), and a window that is
+// minimised or not active asks for attention (the taskbar shows it).
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 
 #include "timebox.h"
+#include "timecalc/format.h"
+#include "toolkit/bitmaps.h"
 #include "toolkit/controls.h"
+#include "toolkit/notifications.h"
 #include "toolkit/sound.h"
 
 using mainwindow::WakeupCall;
@@ -46,7 +55,15 @@ void Timebox::Command3_Click() {
 
 void Timebox::Command4_Click() { AlarmPlayer().PlayWave(AlarmWavePath(), false); }
 
-void Timebox::AlarmCheck() { ShowWakeupUpdate(wakeupCall_.Tick(ZoneNow)); }
+void Timebox::AlarmCheck() {
+    // Another place, or its daylight time beginning or ending, moves the
+    // place's clock without time passing: no alarm minute was slept through.
+    if (ZoneBias != alarmZoneBias_) {
+        alarmZoneBias_ = ZoneBias;
+        wakeupCall_.ClockMoved();
+    }
+    ShowWakeupUpdate(wakeupCall_.Tick(ZoneNow));
+}
 
 void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
     if (update.stopSound) AlarmPlayer().Stop();
@@ -63,6 +80,8 @@ void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
     Command1->setEnabled(buttons.cancel);
     Command2->setEnabled(buttons.snooze);
 
+    if (update.ringEnds) RingNotifier().Withdraw();
+    if (update.ringBegins) AnnounceRing(update.minutesLate);
     if (update.ring) AlarmPlayer().PlayWave(AlarmWavePath(), true);
     if (update.invalidTime) {
         const QString text = QStringLiteral("Invalid Alarm Time Specified");
@@ -80,6 +99,38 @@ toolkit::WavePlayer& Timebox::AlarmPlayer() {
     if (services_.wavePlayer != nullptr) return *services_.wavePlayer;
     if (!ownAlarmPlayer_) ownAlarmPlayer_ = std::make_shared<toolkit::CanberraWavePlayer>();
     return *ownAlarmPlayer_;
+}
+
+toolkit::Notifier& Timebox::RingNotifier() {
+    toolkit::Notifier* notifier = services_.notifier;
+    if (notifier == nullptr) {
+        if (!ownNotifier_) ownNotifier_ = std::make_shared<toolkit::DBusNotifier>(kTitle);
+        notifier = ownNotifier_.get();
+    }
+    if (!notifierActionsSet_) {
+        notifierActionsSet_ = true;
+        notifier->SetActionHandler([window = QPointer<Timebox>(this)](const QString& key) {
+            if (window.isNull()) return;
+            if (key == QLatin1String("snooze")) window->Command2_Click();
+            if (key == QLatin1String("cancel")) window->Command1_Click();
+        });
+    }
+    return *notifier;
+}
+
+void Timebox::AnnounceRing(int minutesLate) {
+    const WakeupCall::Notice notice = WakeupCall::NoticeOf(timecalc::Format(WakeupAt, AlarmFormat),
+                                                           cboText->Caption().toStdString(), minutesLate);
+    toolkit::Notification notification;
+    notification.title = QString::fromStdString(notice.title);
+    notification.body = QString::fromStdString(notice.body);
+    notification.iconName = QStringLiteral("varnelo");
+    notification.image = toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png")).toImage();
+    notification.critical = true;
+    notification.actions = {{QStringLiteral("snooze"), QStringLiteral("Snooze")},
+                            {QStringLiteral("cancel"), QStringLiteral("Cancel")}};
+    RingNotifier().Show(notification);
+    if (isMinimized() || !isActiveWindow()) QApplication::alert(this);
 }
 
 QString Timebox::AlarmWavePath() const {

@@ -115,6 +115,11 @@ struct CanberraWavePlayer::Impl {
     bool Start(const char* key, const QByteArray& value) {
         ca_proplist* properties = nullptr;
         if (ca_proplist_create(&properties) != CA_SUCCESS) return false;
+        // In the role of an event sound, so the desktop's volume per role
+        // and its do-not-disturb rules treat it as one. The alarm clock's
+        // event id goes only with the desktop's alarm sound itself: given
+        // with a file, libcanberra plays the theme's sound in its place.
+        ca_proplist_sets(properties, CA_PROP_MEDIA_ROLE, "event");
         ca_proplist_sets(properties, key, value.constData());
         ca_proplist_sets(properties, CA_PROP_EVENT_DESCRIPTION, "Wakeup call");
         // Read the file anew on every play, so an edited alarm.wav is heard.

@@ -3,7 +3,11 @@
 // player speaks to the server with libcanberra, tests use FakeWavePlayer.
 //
 // Neither mode ever blocks the caller: the alarm's sound plays while the
-// window goes on reacting, and Stop() silences it at once.
+// window goes on reacting, and Stop() silences it at once. Every sound goes
+// to the server in the role of an event ("media.role" event), and the
+// desktop's alarm sound as the alarm clock's event ("event.id"
+// alarm-clock-elapsed), so the desktop's volume per role and do-not-disturb
+// rules apply to it.
 #pragma once
 
 #include <QByteArray>

@@ -5,8 +5,11 @@
 # The wakeup panel is opened through the File menu, 07:00 am typed and Set
 # clicked; the alarm must be heard on the null sink within the first seconds
 # of 07:00 and not before, and Cancel must silence it within half a second.
+# With "minimised", the window is minimised once the alarm is set: at 07:00
+# it must ask for attention (the urgency hint) and the alarm must be heard.
+# The program has a private session bus with no notification service.
 # Every process started here is stopped on every way out.
-# Usage: e2e_wakeup.sh PATH/TO/varnelo
+# Usage: e2e_wakeup.sh PATH/TO/varnelo [minimised]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,6 +18,7 @@ if [[ -z "${VARNELO_TEST_MONITOR:-}" ]]; then
 fi
 
 program=$(readlink -f "$1")
+mode=${2:-normal}
 app_dir=$(dirname "$program")
 [[ -x "$program" && -f "$app_dir/maindata.dat" && -f "$app_dir/alarm.wav" ]] || {
   echo "e2e: needs the program with maindata.dat and alarm.wav beside it: $program" >&2
@@ -67,9 +71,10 @@ export FAKETIME_DONT_FAKE_MONOTONIC=1
 # libfaketime's first clock call.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1"
 launch=$(now)  # the program's clock reads 06:59:40 in Tokyo here
-faketime -f '@2026-06-14 17:59:40' "$program" >"$work/varnelo.log" 2>&1 &
+dbus-run-session --config-file="$here/../support/private-session-bus.conf" -- \
+  faketime -f '@2026-06-14 17:59:40' "$program" >"$work/varnelo.log" 2>&1 &
 program_pid=$!
-session_keep "$program_pid"  # stopped with its child, the program
+session_keep "$program_pid"  # stopped with its children, the bus and the program
 
 window=""
 for _ in $(seq 1 150); do
@@ -127,14 +132,28 @@ xdotool mousemove "$(panel_x $((3780 + 585)))" "$(panel_y $((3045 + 217)))" clic
 set_at=$(since "$launch")
 holds "$set_at < 18" || fail "too slow to set the alarm before 07:00 (${set_at}s)"
 
-# 07:00:00 is 20 s after the launch. The first ring starts then and lasts
-# alarm.wav's length; the first tick after its end plays it again. Cancel
-# (7560, 3045; 1065 x 435) 0.6 s into that second ring.
-wave_length=$(soxi -D "$app_dir/alarm.wav")
-second_ring=$(awk -v d="$wave_length" 'BEGIN { print 20 + int(d + 0.1) + 1 }')
-sleep_until "$launch" "$(calc "$second_ring + 0.6")"
-xdotool mousemove "$(panel_x $((7560 + 532)))" "$(panel_y $((3045 + 217)))" click 1
-cancel_at=$(since "$launch")
+if [[ "$mode" == minimised ]]; then
+  xdotool windowminimize --sync "$window"
+  # 07:00:00 is 20 s after the launch: the first tick of the minute rings.
+  sleep_until "$launch" 22
+  attention=$(xprop -id "$window" WM_HINTS _NET_WM_STATE)
+  echo "e2e: at 07:00:02 the minimised window has:"
+  sed 's/^/  /' <<<"$attention"
+  # Qt asks through the window manager (_NET_WM_STATE_DEMANDS_ATTENTION,
+  # what taskbars show); the ICCCM urgency bit in WM_HINTS counts as well.
+  grep -Eq '_NET_WM_STATE_DEMANDS_ATTENTION|urgency hint bit is set' <<<"$attention" ||
+    fail "the minimised window does not ask for attention"
+  cancel_at=""
+else
+  # 07:00:00 is 20 s after the launch. The first ring starts then and lasts
+  # alarm.wav's length; the first tick after its end plays it again. Cancel
+  # (7560, 3045; 1065 x 435) 0.6 s into that second ring.
+  wave_length=$(soxi -D "$app_dir/alarm.wav")
+  second_ring=$(awk -v d="$wave_length" 'BEGIN { print 20 + int(d + 0.1) + 1 }')
+  sleep_until "$launch" "$(calc "$second_ring + 0.6")"
+  xdotool mousemove "$(panel_x $((7560 + 532)))" "$(panel_y $((3045 + 217)))" click 1
+  cancel_at=$(since "$launch")
+fi
 sleep 4
 kill -INT "$recorder"
 wait "$recorder" || true
@@ -161,7 +180,7 @@ sox "$work/heard.wav" -t dat - remix 1 2>/dev/null | awk -v offset="$offset" '
   }
   END { flush(t); for (i = 1; i <= n; i++) printf "%.3f %.3f\n", s[i] + offset, e[i] + offset }
 ' >"$work/spans"
-echo "e2e: set at ${set_at}s, cancel at ${cancel_at}s after the launch (07:00:00 is at 20 s); heard:"
+echo "e2e: set at ${set_at}s, cancel at ${cancel_at:-no}s after the launch (07:00:00 is at 20 s); heard:"
 sed 's/^/  /' "$work/spans"
 
 [[ -s "$work/spans" ]] || fail "nothing was heard"
@@ -169,6 +188,10 @@ read -r first_start _ <"$work/spans"
 last_end=$(tail -n1 "$work/spans" | cut -d' ' -f2)
 holds "$first_start >= 19.8 && $first_start <= 22" ||
   fail "the alarm should ring within the first seconds of 07:00, not at $first_start s"
+if [[ "$mode" == minimised ]]; then
+  echo "e2e: passed"
+  exit 0
+fi
 (($(wc -l <"$work/spans") >= 2)) || fail "the alarm should ring again once the sound has ended"
 holds "$last_end <= $cancel_at + 0.5" ||
   fail "Cancel at $cancel_at s should silence it within 0.5 s; sound until $last_end s"

@@ -1,7 +1,7 @@
-// The wakeup panel on the real window, with a fake clock, a fake sound player
-// and a recorded message box: the panel and its caption, the scroll bar, Set
-// with a good and a bad text, the ringing tick, Snooze, Cancel and the sound
-// test. Place: Abidjan (GMT, no daylight time), so the place's clock is the
+// The wakeup panel on the real window, with a fake clock, a fake sound player,
+// a fake notifier and a recorded message box: the panel and its caption, the
+// scroll bar, Set with a good and a bad text, the ringing tick, an alarm
+// minute slept through, Snooze, Cancel and the sound test. Place: Abidjan (GMT, no daylight time), so the place's clock is the
 // host's.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
+#include "toolkit/notifications.h"
 #include "toolkit/sound.h"
 #include "toolkit/timer.h"
 
@@ -42,6 +44,7 @@ protected:
         services.appDirectory = testsupport::TestDataDir() / "timebox";
         services.hostBias = [] { return std::int16_t{0}; };
         services.wavePlayer = &player_;
+        services.notifier = &notifier_;
         services.messageBox = [this](const QString& text, const QString& caption) {
             messages_.push_back({text, caption});
         };
@@ -58,8 +61,9 @@ protected:
     }
 
     // A tick at this time of 15 June 2026.
-    void At(int h, int m, int s) {
-        clock_.Set(MakeDate(2026, 6, 15) + MakeTime(h, m, s));
+    void At(int h, int m, int s) { At(MakeDate(2026, 6, 15) + MakeTime(h, m, s)); }
+    void At(timecalc::SerialDate hostNow) {
+        clock_.Set(hostNow);
         window_->Tick();
     }
     void SetAlarm(const QString& text) {
@@ -84,6 +88,7 @@ protected:
 
     timecalc::FakeClock clock_;
     toolkit::FakeWavePlayer player_;
+    toolkit::FakeNotifier notifier_;
     std::vector<Message> messages_;
     std::unique_ptr<Timebox> window_;
 };
@@ -168,6 +173,69 @@ TEST_F(WakeupWindow, RingsThroughTheMinuteWithoutOverlapUntilSnoozed) {
     EXPECT_TRUE(player_.Calls().empty());
     EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:09:56"));
     EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
+}
+
+// The host's clock jumps once, from a minute before the alarm (a suspend, or
+// the clock set forward or back). A passed alarm minute that began at most an
+// hour ago rings at once for a minute, with a late notice; further back the
+// alarm stays silent until its minute comes again.
+TEST_F(WakeupWindow, AlarmMinuteSleptThroughRingsUpToAnHourLate) {
+    const timecalc::SerialDate start = MakeDate(2026, 6, 15) + MakeTime(6, 59, 0);
+    const auto june = [](int day, int h, int m) { return MakeDate(2026, 6, day) + MakeTime(h, m, 0); };
+    struct Case {
+        const char* jump;
+        timecalc::SerialDate after;
+        const char* title;  // of the notice shown at once; nullptr: silent
+        timecalc::SerialDate next;  // ringing: its end; silent: the next ring
+    };
+    const std::vector<Case> cases = {
+        {"90 seconds", start + MakeTime(0, 0, 90), "Wakeup Call", june(15, 7, 1)},
+        {"5 minutes", june(15, 7, 4), "Wakeup Call 07:00 am (4 minutes late)", june(15, 7, 5)},
+        {"60 minutes", june(15, 7, 59), "Wakeup Call 07:00 am (59 minutes late)", june(15, 8, 0)},
+        {"61 minutes", june(15, 8, 0), "Wakeup Call 07:00 am (60 minutes late)", june(15, 8, 1)},
+        {"62 minutes", june(15, 8, 1), nullptr, june(16, 7, 0)},
+        {"a day and 3 hours", june(16, 9, 59), nullptr, june(17, 7, 0)},
+        {"a day", june(16, 6, 59), nullptr, june(16, 7, 0)},
+        {"back an hour", june(15, 5, 59), nullptr, june(15, 7, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jump);
+        if (window_->Command1->isEnabled()) window_->Command1->click();  // Cancel the case before
+        At(start);
+        SetAlarm(QStringLiteral("07:00 am"));
+        player_.ClearCalls();
+        player_.FinishSound();
+        const std::size_t noticesBefore = notifier_.Shown().size();
+
+        At(c.after);
+        if (c.title != nullptr) {
+            ASSERT_EQ(player_.Calls().size(), 1U) << "rings at once";
+            ASSERT_EQ(notifier_.Shown().size(), noticesBefore + 1);
+            EXPECT_EQ(notifier_.Shown().back().title, QString::fromLatin1(c.title));
+            At(c.next - MakeTime(0, 0, 1));
+            EXPECT_TRUE(notifier_.Showing()) << "rings for a minute";
+            At(c.next);
+            EXPECT_FALSE(notifier_.Showing()) << "the notice goes when the minute is over";
+            EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
+        } else {
+            EXPECT_TRUE(player_.Calls().empty()) << "silent";
+            EXPECT_EQ(notifier_.Shown().size(), noticesBefore);
+            At(c.next - MakeTime(0, 0, 1));
+            EXPECT_TRUE(player_.Calls().empty()) << "silent until the minute comes";
+            At(c.next);
+            EXPECT_EQ(player_.Calls().size(), 1U) << "rings when the minute comes";
+            ASSERT_EQ(notifier_.Shown().size(), noticesBefore + 1);
+            EXPECT_EQ(notifier_.Shown().back().title, QStringLiteral("Wakeup Call"));
+        }
+    }
+}
+
+TEST_F(WakeupWindow, CountdownShowsTheTimeSinceAMinuteSleptThroughLongAgo) {
+    At(6, 59, 0);
+    SetAlarm(QStringLiteral("07:00 am"));
+    At(8, 1, 0);
+    EXPECT_TRUE(player_.Calls().empty());
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("01:01:00"));
 }
 
 TEST_F(WakeupWindow, CancelSilencesDisarmsAndShowsTheMap) {

@@ -25,6 +25,7 @@
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
+#include "toolkit/notifications.h"
 #include "toolkit/sound.h"
 #include "toolkit/timer.h"
 
@@ -97,6 +98,7 @@ protected:
         services.appDirectory = appDirectory;
         services.hostBias = [] { return std::int16_t{0}; };
         services.wavePlayer = player;
+        services.notifier = &notifier_;
         services.messageBox = [](const QString&, const QString&) {};
         window_ = std::make_unique<Timebox>(std::move(services));
         window_->Timer1->SetEnabled(false);
@@ -123,6 +125,7 @@ protected:
     }
 
     timecalc::FakeClock clock_;
+    toolkit::FakeNotifier notifier_;
     std::unique_ptr<Timebox> window_;
     QTemporaryDir work_;
 };
@@ -172,6 +175,46 @@ TEST_F(RealSound, SoundTestDeliversTheWholeFileAtItsLevel) {
     ASSERT_TRUE(level.has_value());
     EXPECT_NEAR(level->rms / fileLevel_->rms, 1.0, 0.1);
     EXPECT_NEAR(level->peak / fileLevel_->peak, 1.0, 0.1);
+}
+
+// The sound server is told the sound is an event's, and the desktop's alarm
+// sound (played when alarm.wav is missing) that it is the alarm clock's, so
+// the desktop's volume per role and do-not-disturb rules treat it as such.
+TEST_F(RealSound, PlaysInTheRoleOfAnEvent) {
+    struct Case {
+        const char* name;
+        bool alarmWav;          // alarm.wav beside the program
+        const char* property;   // of the program's stream on the server
+    };
+    const std::vector<Case> cases = {
+        {"alarm.wav", true, "media.role = \"event\""},
+        {"the desktop's alarm sound", false, "event.id = \"alarm-clock-elapsed\""},
+        {"the desktop's alarm sound's role", false, "media.role = \"event\""},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = work_.filePath(QStringLiteral("role") + QString::number(index++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const char* file : {"maindata.dat", "alarm.wav"}) {
+            if (!c.alarmWav && std::string_view(file) == "alarm.wav") continue;
+            ASSERT_TRUE(QFile::copy(QString::fromStdString((testsupport::AppDir() / file).string()),
+                                    folder + QLatin1Char('/') + QLatin1String(file)));
+        }
+        Open(folder.toStdString(), nullptr);
+        window_->Command4->click();  // Sound Test
+        QString streams;
+        const auto listed = [&] {
+            QProcess pactl;
+            pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+            pactl.waitForFinished(5000);
+            streams = QString::fromUtf8(pactl.readAllStandardOutput());
+            return streams.contains(QStringLiteral("application.name = \"Varnelo\""));
+        };
+        ASSERT_TRUE(testsupport::WaitUntil(listed, 5000)) << "no stream of the program on the server";
+        EXPECT_TRUE(streams.contains(QLatin1String(c.property))) << streams.toStdString();
+        window_.reset();  // stops the sound
+    }
 }
 
 TEST_F(RealSound, RingingAlarmRepeatsTheWholeFileWithoutOverlap) {

@@ -211,6 +211,67 @@ TEST(WakeupCallTick, ChangingThePlaceMovesTheRingMoment) {
     }
 }
 
+// --- a minute slept through --------------------------------------------------
+
+// A late ring lasts a minute from the tick that found it; the ring's start and
+// end are told once each, so the notice is shown and withdrawn once.
+TEST(WakeupCallLate, RingsForAMinuteFromTheTickThatFindsIt) {
+    struct Row {
+        SerialDate zoneNow;
+        bool ring, begins, ends;
+        int minutesLate;
+    };
+    const std::vector<Row> rows = {
+        {June(15, 7, 4, 30), true, true, false, 4},   // woke 4 min 30 s after 07:00
+        {June(15, 7, 5, 29), true, false, false, 0},
+        {June(15, 7, 5, 30), false, false, true, 0},  // its minute is over
+        {June(15, 7, 5, 31), false, false, false, 0},
+    };
+    WakeupCall alarm;
+    alarm.Set("07:00 am", k12, June(15, 6, 59, 40));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(timecalc::Format(row.zoneNow, "hh:mm:ss"));
+        const WakeupCall::Update update = alarm.Tick(row.zoneNow);
+        EXPECT_EQ(update.ring, row.ring);
+        EXPECT_EQ(update.ringBegins, row.begins);
+        EXPECT_EQ(update.ringEnds, row.ends);
+        EXPECT_EQ(update.minutesLate, row.minutesLate);
+    }
+}
+
+TEST(WakeupCallLate, SnoozeCountsTenMinutesFromTheLateRing) {
+    WakeupCall alarm;
+    alarm.Set("07:00 am", k12, June(15, 6, 59, 40));
+    alarm.Tick(June(15, 7, 4, 30));
+    const WakeupCall::Update snoozed = alarm.Snooze(k12);
+    EXPECT_TRUE(snoozed.ringEnds);
+    EXPECT_EQ(snoozed.alarmText, "07:14 am");
+    RunSteps(alarm, {
+        {Step::Tick, June(15, 7, 4, 31), State::Armed, false, "00:09:29"},
+        {Step::Tick, June(15, 7, 14, 0), State::Ringing, true},
+    });
+}
+
+// A new place moves the place's clock without time passing.
+TEST(WakeupCallLate, ClockMovedByAnotherPlaceDoesNotLookBack) {
+    WakeupCall alarm;
+    alarm.Set("07:00 am", k12, June(15, 6, 50, 0));
+    alarm.ClockMoved();  // an hour east: 06:50 becomes 07:50
+    EXPECT_FALSE(alarm.Tick(June(15, 7, 50, 0)).ring);
+    EXPECT_FALSE(alarm.Tick(June(15, 7, 50, 1)).ring);
+    EXPECT_TRUE(alarm.Tick(June(16, 7, 0, 0)).ring);
+}
+
+TEST(WakeupCallTexts, NoticeSaysWhenAndWhereAndHowLate) {
+    using Notice = WakeupCall::Notice;
+    EXPECT_EQ(WakeupCall::NoticeOf("07:00 am", "Osaka (Japan)", 0),
+              (Notice{"Wakeup Call", "07:00 am in Osaka (Japan)"}));
+    EXPECT_EQ(WakeupCall::NoticeOf("07:00 am", "Osaka (Japan)", 4),
+              (Notice{"Wakeup Call 07:00 am (4 minutes late)", "07:00 am in Osaka (Japan)"}));
+    EXPECT_EQ(WakeupCall::NoticeOf("19:00", "Lima (Peru)", 1),
+              (Notice{"Wakeup Call 19:00 (1 minute late)", "19:00 in Lima (Peru)"}));
+}
+
 // --- buttons through every transition -------------------------------------
 
 TEST(WakeupCallButtons, FollowEveryTransition) {
