@@ -23,6 +23,7 @@ test_packages=(
   faketime                           # a start time for the end-to-end tests
   pulseaudio pulseaudio-utils sox    # a private sound server with a null sink
   desktop-file-utils appstream dpkg-dev file  # packaging checks
+  python3-ephem                      # the sun's position, an independent check of day and night
 )
 
 packages=("${run_packages[@]}")
