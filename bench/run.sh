@@ -7,14 +7,15 @@
 #   memory    resident set size 5 s after the window shows
 #   idle CPU  user + system CPU time used over 60 s of idle ticking
 # and checks the targets: start-up within 1.5x, memory within 1.3x, idle CPU
-# within 2x of the minimal window.
+# within 2x of the minimal window; then times the redraw of the map with its
+# night shading (target 2 ms of CPU at 1x, bench/nightshade_redraw.cpp).
 # Usage: bench/run.sh [build-dir]   (default: build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNELO_TESTS=OFF -DVARNELO_BENCH=ON >/dev/null
-cmake --build "$build" --target varnelo varnelo_bench_minimal >/dev/null
+cmake --build "$build" --target varnelo varnelo_bench_minimal varnelo_bench_nightshade >/dev/null
 varnelo="$build/app/varnelo"
 minimal="$build/bench/varnelo_bench_minimal"
 
@@ -95,3 +96,5 @@ printf "%-22s %10s %10s %8s  %s\n" "" "Varnelo" "minimal" "ratio" "target"
 row "start-up" "ms" "$startup_varnelo" "$startup_minimal" 1.5
 row "memory" "KiB" "$rss_varnelo" "$rss_minimal" 1.3
 row "idle CPU in 60 s" "ms" "$cpu_varnelo" "$cpu_minimal" 2
+echo
+"$build/bench/varnelo_bench_nightshade" 2>/dev/null || echo "night shading redraw: OVER the target"

@@ -282,6 +282,9 @@ void Timebox::BuildMenus() {
     mDummy1 = mOptions->addSeparator();
     mDummy1->setObjectName(QStringLiteral("mDummy1"));
     mMarkers = item(mOptions, "mMarkers", "World Location Markers", true);
+    mDummy2 = mOptions->addSeparator();
+    mDummy2->setObjectName(QStringLiteral("mDummy2"));
+    mDayNight = item(mOptions, "mDayNight", "&Day and Night", true);
 
     mHelp = menu("mHelp", "&Help");
     mHelpTopics = item(mHelp, "mHelpTopics", "Help &Topics", false);
@@ -299,6 +302,7 @@ void Timebox::ConnectEvents() {
     for (int index = 0; index < 3; ++index)
         toolkit::ConnectMenuClick(mFormat[static_cast<std::size_t>(index)], [this, index] { mFormat_Click(index); });
     toolkit::ConnectMenuClick(mMarkers, [this] { mMarkers_Click(); });
+    toolkit::ConnectMenuClick(mDayNight, [this] { mDayNight_Click(); });
     toolkit::ConnectMenuClick(mHelpTopics, [this] { mHelpTopics_Click(); });
     toolkit::ConnectMenuClick(mAbout, [this] { mAbout_Click(); });
 
@@ -363,6 +367,9 @@ void Timebox::Form_Load() {
     if (Combo1->ListIndex() < 0) Combo1->SetListIndex(0);
     // 9. The stored format.
     mFormat_Click(mainwindow::StoredFormatIndex(ReadSetting(services_.settings, QStringLiteral("TimeFormat"))));
+    // The night shading, when it was on at the last close.
+    mDayNight->setChecked(mainwindow::StoredDayNight(ReadSetting(services_.settings, QStringLiteral("DayNight"))));
+    UpdateDayNight(timecalc::Now());
     // 10.
     Timer1->SetEnabled(true);
 }
@@ -387,6 +394,7 @@ void Timebox::Form_Unload() {
     };
     save("Default", QString::number(Combo1->ListIndex()));
     if (const int format = CheckedFormat(); format >= 0) save("TimeFormat", QString::number(format));
+    save("DayNight", mDayNight->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (!isMinimized()) {
         save("Left", QString::number(toolkit::PixelsToTwips(x())));
         save("Top", QString::number(toolkit::PixelsToTwips(y())));
@@ -431,6 +439,7 @@ void Timebox::Tick() {
         hostMinute_ = minute;
         ReadHostBias();
         OnMinuteChanged();
+        UpdateDayNight(hostNow);
     }
     UpdateGlobe(hostNow);
     ZoneNow = mainwindow::ZoneNowOf(hostNow, LocalBias, ZoneBias);

@@ -127,6 +127,8 @@ public:
     std::array<QAction*, 3> mFormat{};         // items 0..2, one checked
     QAction* mDummy1 = nullptr;                // separator
     QAction* mMarkers = nullptr;               // check item
+    QAction* mDummy2 = nullptr;                // separator
+    QAction* mDayNight = nullptr;              // check item: the night side shaded on the map
     QMenu* mHelp = nullptr;
     QAction* mHelpTopics = nullptr;            // F1
     QAction* mAbout = nullptr;
@@ -157,6 +159,13 @@ public:
     // Run by the tick whenever the host's minute changes, after LocalBias has
     // been read again from the host (it may have changed).
     void OnMinuteChanged();
+
+    // ---------------------------------------------------------------- day and night (timebox_daynight.cpp)
+    void mDayNight_Click();
+    // With mDayNight checked, shades the map's night side for the sun at a
+    // host local moment; unchecked, takes the shading away. Run at start-up,
+    // by the item, and by the tick at each new host minute.
+    void UpdateDayNight(timecalc::SerialDate hostNow);
 
     // ---------------------------------------------------------------- wakeup call (timebox_wakeup.cpp)
     void mWakeup_Click();

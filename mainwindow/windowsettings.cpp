@@ -35,4 +35,6 @@ int StoredFormatIndex(const std::optional<std::string>& stored) {
     return *index;
 }
 
+bool StoredDayNight(const std::optional<std::string>& stored) { return stored == "1"; }
+
 }  // namespace mainwindow

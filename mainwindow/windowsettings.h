@@ -1,6 +1,6 @@
-// The four settings the main window keeps between runs, read back into the
+// The settings the main window keeps between runs, read back into the
 // values start-up uses: the window's placement (twips), the selected list
-// position and the format item. Stored texts may be anything; each reading
+// position, the format item and the day-and-night choice. Stored texts may be anything; each reading
 // gives an orderly value.
 #pragma once
 
@@ -36,5 +36,9 @@ int StoredListPosition(const std::optional<std::string>& stored);
 // The format item from "TimeFormat": absent -> 1; not a number -> 0; a
 // 16-bit integer 0..2 -> it; any other number -> 1, as if absent.
 int StoredFormatIndex(const std::optional<std::string>& stored);
+
+// The day-and-night choice from "DayNight": "1" -> on; "0", absent or any
+// other text -> off.
+bool StoredDayNight(const std::optional<std::string>& stored);
 
 }  // namespace mainwindow

@@ -24,6 +24,7 @@ test_packages=(
   dbus-daemon                        # a private session bus (dbus-run-session) for the notice tests
   pulseaudio pulseaudio-utils sox    # a private sound server with a null sink
   desktop-file-utils appstream dpkg-dev file  # packaging checks
+  python3-ephem                      # the sun's position, an independent check of day and night
 )
 
 packages=("${run_packages[@]}")

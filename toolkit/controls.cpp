@@ -117,6 +117,11 @@ void PictureBox::SetPicture(const QPixmap& picture) {
     update();
 }
 
+void PictureBox::SetOverlay(const QImage& overlay) {
+    overlay_ = overlay;
+    update();
+}
+
 void PictureBox::SetBorder(bool single) {
     border_ = single;
     update();
@@ -167,6 +172,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.setClipRect(QRect(edge, edge, ScaleWidth(), ScaleHeight()));
     painter.translate(edge, edge);
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+    if (!overlay_.isNull()) painter.drawImage(0, 0, overlay_);
     if (surface_ != nullptr) painter.drawImage(0, 0, surface_->Layer());
     if (paintHandler_) {
         painter.setFont(font());

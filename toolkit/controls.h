@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QLabel>
 #include <QListWidget>
@@ -91,7 +92,8 @@ private:
 };
 
 // A picture box: background colour, an optional background picture, an
-// optional 2-pixel sunken border, and either a kept drawing layer (what is
+// optional overlay image laid over the picture, an optional 2-pixel sunken
+// border, and either a kept drawing layer (what is
 // drawn stays until cleared) or a paint handler that redraws everything on
 // each paint. Mouse and key positions are inner coordinates (inside the
 // border), in pixels. Key events report host virtual-key codes (virtualkeys.h).
@@ -109,6 +111,12 @@ public:
     // Single border: a 2-pixel sunken frame around the inner area.
     void SetBorder(bool single);
     int BorderWidth() const { return border_ ? 2 : 0; }
+    // An image laid over the background picture at the same corner, under
+    // the kept layer; drawn in its own device pixel ratio, so an image of
+    // twice the pixels at ratio 2 covers the same area at the screen's
+    // resolution. A null image: nothing is drawn.
+    void SetOverlay(const QImage& overlay);
+    const QImage& Overlay() const { return overlay_; }
     // Resizes the box to its picture plus the border.
     void SizeToPicture();
 
@@ -136,6 +144,7 @@ private:
     QColor backColor_{Qt::white};
     QColor foreColor_{Qt::black};
     QPixmap picture_;
+    QImage overlay_;
     bool border_ = false;
     KeptSurface* surface_ = nullptr;
     std::function<void(QPainter&)> paintHandler_;

@@ -1,4 +1,4 @@
-// Reading the four stored settings back into start-up values, with the
+// Reading the stored settings back into start-up values, with the
 // texts a damaged or hand-edited settings file may hold.
 #include <gtest/gtest.h>
 
@@ -67,6 +67,13 @@ TEST(StoredFormatIndex, AbsentIsTwelveHourNonsenseIsItemZeroOutOfRangeIsAbsent) 
     EXPECT_EQ(mainwindow::StoredFormatIndex("abc"), 0);
     EXPECT_EQ(mainwindow::StoredFormatIndex(""), 0);
     EXPECT_EQ(mainwindow::StoredFormatIndex("1e9"), 0);  // not a 16-bit integer
+}
+
+TEST(StoredDayNight, OnlyOneIsOn) {
+    EXPECT_TRUE(mainwindow::StoredDayNight("1"));
+    EXPECT_FALSE(mainwindow::StoredDayNight(std::nullopt));
+    for (const char* off : {"0", "", "2", "true", "-1", " 1", "1.0"})
+        EXPECT_FALSE(mainwindow::StoredDayNight(off)) << off;
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// "Day and Night" on the real window, with a fake clock and an in-memory
+// settings store: the night side of the map darkens under the markers and
+// the day side stays as it was, the shading follows the tick, turning it off
+// gives back the map as it was, and the choice is kept between runs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <memory>
+
+#include "mainwindow/timebox.h"
+#include "tests/support/test_paths.h"
+#include "timecalc/clock.h"
+#include "timecalc/serialdate.h"
+#include "toolkit/controls.h"
+#include "toolkit/settingsstore.h"
+
+using timecalc::MakeDate;
+using timecalc::MakeTime;
+
+namespace {
+
+// Map pixels (inside the map's border) on the 20 S parallel: 10 E, where it
+// is early afternoon at 12:00 GMT, and 170 W, where it is an hour after
+// midnight. Both lie on open sea, away from the markers of the fixture.
+constexpr QPoint kAfrica(304, 208);
+constexpr QPoint kPacific(4, 208);
+
+class DayNight : public ::testing::Test {
+protected:
+    void SetUp() override { timecalc::InstallClock(&clock); }
+    void TearDown() override { timecalc::InstallClock(nullptr); }
+
+    std::unique_ptr<Timebox> Open() {
+        TimeboxServices services;
+        services.appDirectory = testsupport::TestDataDir() / "timebox";
+        services.settings = &store;
+        services.hostBias = [] { return std::int16_t{0}; };  // the host keeps GMT
+        auto window = std::make_unique<Timebox>(std::move(services));
+        window->show();
+        return window;
+    }
+    std::optional<QString> Stored() {
+        return store.GetSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QStringLiteral("DayNight"));
+    }
+    // The map as the user sees it, in map pixels.
+    static QImage Map(Timebox& window) {
+        const int edge = window.Picture1->BorderWidth();
+        return window.Picture1->grab().toImage().copy(edge, edge, 600, 329);
+    }
+    static int Brightness(const QImage& map, QPoint at) {
+        const QColor colour = map.pixelColor(at);
+        return colour.red() + colour.green() + colour.blue();
+    }
+
+    // 21 June 2026, 12:00 on the host's clock (= GMT).
+    timecalc::FakeClock clock{MakeDate(2026, 6, 21) + MakeTime(12, 0, 0)};
+    toolkit::MemorySettingsStore store;
+};
+
+TEST_F(DayNight, TheItemFollowsTheMarkersWithASeparatorBefore) {
+    auto window = Open();
+    const QList<QAction*> items = window->mOptions->actions();
+    const qsizetype markers = items.indexOf(window->mMarkers);
+    ASSERT_EQ(items.size(), markers + 3);
+    EXPECT_TRUE(items[markers + 1]->isSeparator());
+    EXPECT_EQ(items[markers + 2], window->mDayNight);
+    EXPECT_EQ(window->mDayNight->objectName(), "mDayNight");
+    EXPECT_EQ(window->mDayNight->text(), "&Day and Night");
+    EXPECT_TRUE(window->mDayNight->isCheckable());
+    EXPECT_FALSE(window->mDayNight->isChecked());  // first run
+}
+
+TEST_F(DayNight, OnDarkensTheNightSideOnlyAndOffGivesBackTheMap) {
+    auto window = Open();
+    window->mMarkers->trigger();  // rings on the night side too (Tokyo, at 21:00)
+    const QImage before = Map(*window);
+
+    window->mDayNight->trigger();
+    ASSERT_TRUE(window->mDayNight->isChecked());
+    const QImage shaded = Map(*window);
+    EXPECT_LT(Brightness(shaded, kPacific), Brightness(before, kPacific) * 2 / 3);
+    EXPECT_EQ(shaded.pixelColor(kAfrica), before.pixelColor(kAfrica));
+    // The label strip is never shaded, and the markers and the selected
+    // place's name stay on top: no pixel of the strip or of the white text
+    // changes.
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (y >= 300 || before.pixelColor(x, y) == QColor(Qt::white))
+                ASSERT_EQ(shaded.pixelColor(x, y), before.pixelColor(x, y)) << x << "," << y;
+        }
+    }
+
+    window->mDayNight->trigger();
+    EXPECT_FALSE(window->mDayNight->isChecked());
+    EXPECT_EQ(Map(*window), before);
+}
+
+TEST_F(DayNight, TheShadingMovesWithTheTickAtEachNewMinute) {
+    auto window = Open();
+    const QImage unshaded = Map(*window);
+    window->mDayNight->trigger();
+    // Twelve hours later: night over Africa, early afternoon over the Pacific.
+    clock.Set(MakeDate(2026, 6, 22) + MakeTime(0, 0, 0));
+    window->Timer1_Timer();
+    const QImage midnight = Map(*window);
+    EXPECT_LT(Brightness(midnight, kAfrica), Brightness(unshaded, kAfrica) * 2 / 3);
+    EXPECT_EQ(midnight.pixelColor(kPacific), unshaded.pixelColor(kPacific));
+}
+
+TEST_F(DayNight, TheChoiceIsSavedOnCloseAndReadAtStartUp) {
+    {
+        auto window = Open();
+        window->mDayNight->trigger();
+        window->close();
+    }
+    EXPECT_EQ(Stored(), "1");
+    {
+        auto window = Open();
+        EXPECT_TRUE(window->mDayNight->isChecked());
+        window->mDayNight->trigger();
+        window->close();
+    }
+    EXPECT_EQ(Stored(), "0");
+    store.SaveSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QStringLiteral("DayNight"),
+                      QStringLiteral("yes"));
+    auto window = Open();
+    EXPECT_FALSE(window->mDayNight->isChecked());
+}
+
+TEST_F(DayNight, TheStoredChoiceShadesTheMapFromTheStart) {
+    QImage unshaded;
+    {
+        auto window = Open();
+        unshaded = Map(*window);
+    }
+    store.SaveSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QStringLiteral("DayNight"),
+                      QStringLiteral("1"));
+    auto window = Open();
+    const QImage shaded = Map(*window);
+    EXPECT_LT(Brightness(shaded, kPacific), Brightness(unshaded, kPacific) * 2 / 3);
+    EXPECT_EQ(shaded.pixelColor(kAfrica), unshaded.pixelColor(kAfrica));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The sun's place in the sky for a GMT moment, by the low-precision formulas
+// of the astronomical almanacs (mean longitude and anomaly, one equation of
+// centre, the obliquity of the ecliptic): good to about 0.01 degree in
+// declination and a few seconds of time in the equation of time between 1950
+// and 2050, far finer than a map pixel. Refraction and the sun's radius are
+// left out: the altitude is that of the sun's centre from the Earth's centre.
+#pragma once
+
+#include "serialdate.h"
+
+namespace timecalc {
+
+struct SunPosition {
+    double declination = 0;        // degrees north of the equator [-23.44:23.44]
+    double equationOfTime = 0;     // minutes, apparent minus mean solar time [-15:17]
+    double subsolarLongitude = 0;  // degrees east [-180:180), where the sun is overhead
+};
+
+// The sun for a moment on GMT (a SerialDate on the GMT clock).
+// SunPositionAt(MakeDate(2026, 6, 21) + MakeTime(12, 0, 0)): declination
+// 23.44, equation of time -1.8 minutes, subsolar longitude 0.46 (the sun
+// crosses the Greenwich meridian at 12:01:50 GMT); on 3 November at 12:00 GMT:
+// -15.15, +16.4 minutes, -4.11.
+SunPosition SunPositionAt(SerialDate gmtNow);
+
+// The sun's altitude above the horizon, degrees [-90:90], at a place
+// (latitude north and longitude east, degrees).
+double SunAltitude(const SunPosition& sun, double latitude, double longitude);
+
+}  // namespace timecalc
