@@ -96,9 +96,9 @@ rm -rf "$lint_dir"
 
 # ---------------------------------------------------------------- 3. install and run
 if dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q 'install ok installed'; then
-  DEBIAN_FRONTEND=noninteractive apt-get remove -y -q varnelo >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -q varnelo >/dev/null
 fi
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "$deb"
 if [[ $(dpkg-query -W -f='${Status}' varnelo) == "install ok installed" ]]; then pass "apt-get install"
 else fail "apt-get install"; fi
 dpkg -L varnelo | sort >"$work/installed.txt"
@@ -186,7 +186,7 @@ export work root build failures_file
 bash tests/mainwindow/with_private_pulse.sh bash -c run_program
 
 # ---------------------------------------------------------------- 4. remove
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -q varnelo
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -q varnelo
 if dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q 'install ok installed'; then
   fail "apt-get remove left the package installed"
 else pass "apt-get remove"; fi
