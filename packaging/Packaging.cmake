@@ -27,16 +27,25 @@ configure_file(${VARNELO_PACKAGING_DIR}/${VARNELO_APP_ID}.metainfo.xml.in
                ${VARNELO_PACKAGING_BUILD}/${VARNELO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${VARNELO_PACKAGING_BUILD}/${VARNELO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
-# The globe icon: 16 and 32 pixels as drawn, the larger sizes scaled up from
-# the 32-pixel one by whole factors at build time, pixel for pixel.
+# The globe icon: 16 and 32 pixels as drawn. A larger size is installed as
+# drawn too when the generator has made it (assets/icons/globe<size>.png);
+# failing that it is scaled up from the 32-pixel one by a whole factor at
+# build time, pixel for pixel.
 set(VARNELO_ICON_SOURCE ${PROJECT_SOURCE_DIR}/assets/icons/globe32.png)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/globe16.png
         DESTINATION share/icons/hicolor/16x16/apps RENAME varnelo.png)
 install(FILES ${VARNELO_ICON_SOURCE} DESTINATION share/icons/hicolor/32x32/apps RENAME varnelo.png)
-add_executable(varnelo_scaleicon ${VARNELO_PACKAGING_DIR}/scaleicon.cpp)
-target_link_libraries(varnelo_scaleicon PRIVATE Qt6::Gui)
 set(VARNELO_SCALED_ICONS "")
 foreach(size 64 128 256)
+  set(drawn ${PROJECT_SOURCE_DIR}/assets/icons/globe${size}.png)
+  if(EXISTS ${drawn})
+    install(FILES ${drawn} DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME varnelo.png)
+    continue()
+  endif()
+  if(NOT TARGET varnelo_scaleicon)
+    add_executable(varnelo_scaleicon ${VARNELO_PACKAGING_DIR}/scaleicon.cpp)
+    target_link_libraries(varnelo_scaleicon PRIVATE Qt6::Gui)
+  endif()
   set(icon ${VARNELO_PACKAGING_BUILD}/icons/${size}/varnelo.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VARNELO_PACKAGING_BUILD}/icons/${size}
@@ -48,7 +57,37 @@ foreach(size 64 128 256)
   list(APPEND VARNELO_SCALED_ICONS ${icon})
   install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
-add_custom_target(varnelo_icons ALL DEPENDS ${VARNELO_SCALED_ICONS})
+if(VARNELO_SCALED_ICONS)
+  add_custom_target(varnelo_icons ALL DEPENDS ${VARNELO_SCALED_ICONS})
+endif()
+
+# The manual page and, in the package's documentation folder, the licence
+# terms and the changelog; Debian keeps manual pages and changelogs
+# compressed, without a time stamp in the gzip header (gzip -n) so that the
+# package is the same on every build.
+set(VARNELO_DOC_DIR share/doc/varnelo)
+configure_file(${VARNELO_PACKAGING_DIR}/varnelo.1 ${VARNELO_PACKAGING_BUILD}/man/varnelo.1 @ONLY)
+set(VARNELO_COMPRESSED_DOCS "")
+foreach(pair "man/varnelo.1|${VARNELO_PACKAGING_BUILD}/man/varnelo.1"
+             "doc/changelog|${VARNELO_PACKAGING_DIR}/changelog")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 source)
+  set(compressed ${VARNELO_PACKAGING_BUILD}/gz/${name}.gz)
+  get_filename_component(folder ${compressed} DIRECTORY)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${VARNELO_PACKAGING_BUILD}/gz/${name}
+    COMMAND gzip -9nf ${VARNELO_PACKAGING_BUILD}/gz/${name}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND VARNELO_COMPRESSED_DOCS ${compressed})
+endforeach()
+add_custom_target(varnelo_docs ALL DEPENDS ${VARNELO_COMPRESSED_DOCS})
+install(FILES ${VARNELO_PACKAGING_BUILD}/gz/man/varnelo.1.gz DESTINATION share/man/man1)
+install(FILES ${VARNELO_PACKAGING_BUILD}/gz/doc/changelog.gz ${VARNELO_PACKAGING_DIR}/copyright
+        DESTINATION ${VARNELO_DOC_DIR})
 
 # The Debian package. dpkg-shlibdeps works out the libraries' packages; the
 # rest are what the program uses at run time without linking to it.
@@ -64,7 +103,11 @@ the chosen place's time.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Varnelo developers")
+# Debian asks for a name and a mail address. The project has no domain and
+# no list of its own, so the address is under the reserved name "invalid"
+# (RFC 6761), as the AppStream id is: it names no one and reaches no one.
+set(VARNELO_MAINTAINER "The Varnelo developers <varnelo@varnelo.invalid>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VARNELO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks Varnelo's Debian package from end to end, as root on Debian 12:
 #  1. builds it (packaging/build-deb.sh) and shows its control data and files;
-#  2. checks the layout, and validates the desktop entry and AppStream data;
-#  3. installs it with apt-get, starts the installed program under Xvfb with a
+#  2. checks the layout, validates the desktop entry and AppStream data, and
+#     runs lintian, Debian's own package checker: any error or warning fails;
+#  3. installs it with apt-get, reads its manual page with man, starts the
+#     installed program under Xvfb with a
 #     small window manager and a private sound server, and checks that it
 #     read its place file (the first place is selected and kept on closing)
 #     and plays its alarm sound (Sound Test, recorded from the sound server);
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=${1:-build-package}
 [[ $(id -u) -eq 0 ]] || { echo "check.sh: run as root (it installs the package)" >&2; exit 2; }
-scripts/deps.sh test
+scripts/deps.sh check
 
 # shellcheck source=tests/support/xsession.sh
 source tests/support/xsession.sh
@@ -37,7 +39,8 @@ app_id=invalid.varnelo.varnelo
 for path in ./usr/lib/varnelo/varnelo ./usr/lib/varnelo/maindata.dat ./usr/lib/varnelo/alarm.wav \
     ./usr/lib/varnelo/Pellicor.html "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
-    ./usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/varnelo.png; do
+    ./usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/varnelo.png \
+    ./usr/share/man/man1/varnelo.1.gz ./usr/share/doc/varnelo/copyright ./usr/share/doc/varnelo/changelog.gz; do
   if awk '{print $6}' "$work/contents.txt" | grep -qxF "$path"; then pass "package holds $path"
   else fail "package lacks $path"; fi
 done
@@ -59,16 +62,63 @@ for size in 16 32 64 128 256; do
     pass "icon is $size x $size"
   else fail "icon of ${size}x${size} has another size"; fi
 done
+# A larger icon the generator has drawn is installed as it is; a size it has
+# not drawn is the 32-pixel icon scaled up.
+for size in 64 128 256; do
+  drawn=assets/icons/globe$size.png
+  if [[ ! -f $drawn ]]; then echo "NOTE: no $drawn; the ${size}x${size} icon is the 32-pixel one scaled up"
+  elif cmp -s "$drawn" "$work/tree/usr/share/icons/hicolor/${size}x${size}/apps/varnelo.png"; then
+    pass "the ${size}x${size} icon is the drawn $drawn"
+  else fail "the ${size}x${size} icon is not the drawn $drawn"; fi
+done
+
+# The licence terms: the machine-readable copyright file with the data's
+# credits, and the project's own licence text in the checkout.
+copyright="$work/tree/usr/share/doc/varnelo/copyright"
+if head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'; then
+  pass "the copyright file is machine-readable"
+else fail "the copyright file lacks its Format line"; fi
+for credit in 'License: GPL-3+' '/usr/share/common-licenses/GPL-3' 'Natural Earth' \
+    '© OpenStreetMap contributors' 'Open Database License (ODbL) 1.0' 'tz database' \
+    'world-atlas' 'topojson-client' '@photostructure/tz-lookup'; do
+  if grep -qF "$credit" "$copyright"; then pass "the copyright file names $credit"
+  else fail "the copyright file does not name $credit"; fi
+done
+if cmp -s LICENSE /usr/share/common-licenses/GPL-3; then pass "LICENSE is the GPL version 3"
+else fail "LICENSE is not the text of /usr/share/common-licenses/GPL-3"; fi
+version=$(dpkg-deb --field "$deb" Version)
+if [[ $(dpkg-parsechangelog -l packaging/changelog -S Version) == "$version" ]]; then
+  pass "the changelog's latest entry is version $version"
+else fail "the changelog's latest entry is not the package's version $version"; fi
+
+# Debian's own checker, run as an ordinary user as it prefers, on a copy of
+# the package in a folder of its own.
+lint_dir=$(mktemp -d)
+cp "$deb" "$lint_dir/"
+chmod -R a+rX "$lint_dir"
+if (cd "$lint_dir" && runuser -u nobody -- env HOME="$lint_dir" XDG_CACHE_HOME="$lint_dir" \
+      lintian --fail-on error,warning --display-info "$(basename "$deb")") >"$work/lintian.txt" 2>&1; then
+  pass "lintian reports no error or warning"
+else fail "lintian reports errors or warnings"; fi
+cat "$work/lintian.txt"
+rm -rf "$lint_dir"
 
 # ---------------------------------------------------------------- 3. install and run
 if dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q 'install ok installed'; then
-  DEBIAN_FRONTEND=noninteractive apt-get remove -y -q varnelo >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -q varnelo >/dev/null
 fi
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "$deb"
 if [[ $(dpkg-query -W -f='${Status}' varnelo) == "install ok installed" ]]; then pass "apt-get install"
 else fail "apt-get install"; fi
 dpkg -L varnelo | sort >"$work/installed.txt"
 if [[ $(command -v varnelo) == /usr/bin/varnelo ]]; then pass "varnelo is on the PATH"; else fail "varnelo is not on the PATH"; fi
+if [[ $(man -w varnelo 2>/dev/null) == /usr/share/man/man1/varnelo.1.gz ]]; then pass "man finds varnelo(1)"
+else fail "man finds no varnelo(1) (is /usr/share/man excluded in /etc/dpkg/dpkg.cfg.d?)"; fi
+man_text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man varnelo 2>&1 || true)
+for wanted in 'world clock with a time' 'VizuvOrev/VizuvOrev.ini' TimeFormat XDG_CONFIG_HOME QT_QPA_PLATFORM; do
+  if grep -qF -- "$wanted" <<<"$man_text"; then pass "man varnelo shows $wanted"
+  else fail "man varnelo does not show $wanted"; fi
+done
 
 start_x_session || fail "no X display with a window manager"
 mkdir -p "$work/home" "$work/config"
@@ -145,7 +195,7 @@ export work root build failures_file
 bash tests/mainwindow/with_private_pulse.sh bash -c run_program
 
 # ---------------------------------------------------------------- 4. remove
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -q varnelo
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -q varnelo
 if dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q 'install ok installed'; then
   fail "apt-get remove left the package installed"
 else pass "apt-get remove"; fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever Varnelo needs to build, run and
 # test that is not on the machine yet. Run as root (or with sudo).
-# Usage: scripts/deps.sh [run|test|package]
+# Usage: scripts/deps.sh [run|test|package|check]
 set -euo pipefail
 
 # To build and run the program.
@@ -26,9 +26,15 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file  # packaging checks
   python3-ephem                      # the sun's position, an independent check of day and night
 )
+# Further, for the package's own check (packaging/check.sh), not part of the test run.
+check_packages=(
+  lintian                            # Debian's package checker
+  man-db                             # man, to read the installed manual page
+)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then packages+=("${test_packages[@]}"); fi
+if [[ "${1:-run}" == check ]]; then packages+=("${test_packages[@]}" "${check_packages[@]}"); fi
 if [[ "${1:-run}" == package ]]; then packages+=(dpkg-dev file); fi  # dpkg-shlibdeps for CPack
 
 missing=()
