@@ -55,8 +55,10 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QCursor PointingHand() {
-    const QPixmap hand = toolkit::LoadPicture(QStringLiteral(":/icons/hand.png"));
+// The pointing hand for a screen's device pixel ratio; its hot spot (12, 1),
+// the finger tip, is in device-independent pixels.
+QCursor PointingHand(qreal devicePixelRatio) {
+    const QPixmap hand = toolkit::LoadPicture(QStringLiteral(":/icons/hand.png"), devicePixelRatio);
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(hand, 12, 1);
 }
@@ -77,7 +79,8 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     setWindowTitle(kDesignCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setWindowIcon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"), QStringLiteral(":/icons/globe16.png")}));
+    setWindowIcon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"), QStringLiteral(":/icons/globe16.png")},
+                                    devicePixelRatioF()));
     setFont(toolkit::SansFont(8.25, false));
     BuildLayout();
     BuildMenus();
@@ -96,6 +99,7 @@ Timebox::~Timebox() = default;
 // ---------------------------------------------------------------- layout
 
 void Timebox::BuildLayout() {
+    const QCursor pointingHand = PointingHand(devicePixelRatioF());
     Surface = new toolkit::PictureBox(this);
     Surface->setObjectName(QStringLiteral("Surface"));
     Surface->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -116,7 +120,7 @@ void Timebox::BuildLayout() {
     TimeLabel->setFont(toolkit::SansFont(9.75, true));
     TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(TimeLabel, Qt::white);
-    TimeLabel->setCursor(PointingHand());
+    TimeLabel->setCursor(pointingHand);
     TimeLabel->SetAutoSize(true);
     TimeLabel->SetCaption(QStringLiteral("12:00 AM"));
 
@@ -131,8 +135,8 @@ void Timebox::BuildLayout() {
     Image1 = new toolkit::Image(Surface);
     Image1->setObjectName(QStringLiteral("Image1"));
     SetTwipsGeometry(Image1, 950, 240, 345, 210);
-    Image1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/arrow.png")));
-    Image1->setCursor(PointingHand());
+    Image1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/arrow.png"), devicePixelRatioF()));
+    Image1->setCursor(pointingHand);
 
     cboText = new toolkit::Label(Surface);
     cboText->setObjectName(QStringLiteral("cboText"));
@@ -170,7 +174,7 @@ void Timebox::BuildLayout() {
         Image2 = new toolkit::Image(Frame1);
         Image2->setObjectName(QStringLiteral("Image2"));
         SetTwipsGeometry(Image2, 420, 1155, 480, 480);
-        Image2->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png")));
+        Image2->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png"), devicePixelRatioF()));
 
         AlarmTime = new QTextEdit(Frame1);
         AlarmTime->setObjectName(QStringLiteral("AlarmTime"));
@@ -234,13 +238,15 @@ void Timebox::BuildLayout() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(0, TwipsToPixels(720));
     Picture1->SetBorder(true);
-    Picture1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/map.bmp")));
+    // The map picture for the screen's device pixel ratio; markers, the nearest
+    // marker and clicks stay in the 600 x 329 pixels of the design map.
+    Picture1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/map.bmp"), devicePixelRatioF()));
     Picture1->SizeToPicture();
     Picture1->SetBackColor(kNavy);
     Picture1->SetForeColor(Qt::white);
     Picture1->setFont(toolkit::SansFont(9.75, true));
     Picture1->KeepDrawing();
-    Picture1->setCursor(PointingHand());
+    Picture1->setCursor(pointingHand);
     Picture1->setFocusPolicy(Qt::ClickFocus);
 
     StatusBar = new toolkit::PictureBox(Surface);
@@ -445,7 +451,7 @@ void Timebox::Tick() {
 void Timebox::UpdateGlobe(timecalc::SerialDate hostNow) {
     const int frame = mainwindow::GlobeFrameOf(hostNow, LocalBias);
     if (frame == LastGlobeFrame) return;
-    const QPixmap globe = toolkit::LoadBitmap(frame);
+    const QPixmap globe = toolkit::LoadBitmap(frame, devicePixelRatioF());
     if (!globe.isNull() && Surface->Surface() != nullptr) {
         Surface->Surface()->PaintPicture(globe, QPointF(TwipsToPixels(kGlobeLeft), TwipsToPixels(kGlobeTop)),
                                          QSizeF(TwipsToPixels(kGlobeWidth), TwipsToPixels(kGlobeHeight)));
