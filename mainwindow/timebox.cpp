@@ -2,6 +2,7 @@
 // one-second tick with the format choice and the globe.
 #include "timebox.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -55,12 +57,19 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-// The pointing hand for a screen's device pixel ratio; its hot spot (12, 1),
-// the finger tip, is in device-independent pixels.
+// The pointing hand for a screen's device pixel ratio, 32 x 32 design pixels
+// shown at the screen's size (the twice-size hand scaled by the nearest pixel
+// where the ratio is not 2). Its hot spot, the finger tip, is (12, 1) in
+// design pixels; Qt takes it in the picture's own pixels, (24, 2) at 2x.
 QCursor PointingHand(qreal devicePixelRatio) {
-    const QPixmap hand = toolkit::LoadPicture(QStringLiteral(":/icons/hand.png"), devicePixelRatio);
+    QPixmap hand = toolkit::LoadPicture(QStringLiteral(":/icons/hand.png"), devicePixelRatio);
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 12, 1);
+    const qreal ratio = std::max(1.0, devicePixelRatio);
+    if (hand.devicePixelRatio() != ratio) {
+        hand = hand.scaled((QSizeF(32, 32) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        hand.setDevicePixelRatio(ratio);
+    }
+    return QCursor(hand, qRound(12 * ratio), qRound(1 * ratio));
 }
 
 std::optional<std::string> ReadSetting(toolkit::SettingsStore* store, const QString& key) {
