@@ -2,7 +2,6 @@
 // one-second tick with the format choice and the globe.
 #include "timebox.h"
 
-#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
