@@ -2,10 +2,12 @@
 // by QT_SCALE_FACTOR=2, set for this executable by CTest): the map shows its
 // twice-size picture, markers and names are drawn at the screen's resolution,
 // a click at device pixel (2x, 2y) picks what a click at map pixel (x, y)
-// picks at 1x, and the About box turns the twice-size globes.
+// picks at 1x, the pointing hand points with its finger tip, and the About
+// box turns the twice-size globes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -153,6 +155,17 @@ TEST_F(HiDpiWindow, AClickAtTwiceTheMapPixelPicksWhatAClickAtTheMapPixelPicks) {
                                                                     c.mapPixel.x(), c.mapPixel.y());
         EXPECT_EQ(atOneX.value_or(kNowhere), c.row);
     }
+}
+
+TEST_F(HiDpiWindow, ThePointingHandPointsWithItsFingerTip) {
+    Timebox& window = Open();
+    const QCursor hand = window.Picture1->cursor();
+    const QImage picture = hand.pixmap().toImage();
+    ASSERT_EQ(picture.size(), QSize(64, 64));
+    // Qt takes the hot spot in the picture's pixels: the tip, (12, 1) design pixels.
+    EXPECT_EQ(hand.hotSpot(), QPoint(24, 2));
+    EXPECT_EQ(qAlpha(picture.pixel(hand.hotSpot())), 255);
+    EXPECT_EQ(qAlpha(picture.pixel(hand.hotSpot() - QPoint(0, 2))), 0);
 }
 
 TEST(HiDpiAbout, TheGlobeIsTheTwiceSizeBitmap) {
