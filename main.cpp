@@ -4,13 +4,20 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "mainwindow/timebox.h"
 #include "toolkit/hostzone.h"
+#include "toolkit/platformchoice.h"
 #include "toolkit/settingsstore.h"
 
 int main(int argc, char* argv[]) {
+    // On a Wayland desktop, X11 through Xwayland: there the window keeps its
+    // stored place and sees itself minimised (platformchoice.h).
+    if (const std::optional<std::string> chosen = toolkit::PreferredPlatform(toolkit::ProcessEnvironment))
+        setenv("QT_QPA_PLATFORM", chosen->c_str(), 1);
     // Without a display Qt would abort with a long message; say it in one line.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool needsDisplay = platform == nullptr || std::string_view(platform).starts_with("xcb");

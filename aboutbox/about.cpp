@@ -119,7 +119,7 @@ void About::Form_Load() {
 void About::Timer1_Timer() {
     const int frame = frames_.Next();
     // A missing bitmap leaves the last globe standing.
-    const QPixmap picture = toolkit::LoadBitmap(frame);
+    const QPixmap picture = toolkit::LoadBitmap(frame, devicePixelRatioF());
     if (!picture.isNull()) globe_ = picture;
     paintedGlobe_ = frame;
     update(GlobeRect());

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -55,10 +56,19 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QCursor PointingHand() {
-    const QPixmap hand = toolkit::LoadPicture(QStringLiteral(":/icons/hand.png"));
+// The pointing hand for a screen's device pixel ratio, 32 x 32 design pixels
+// shown at the screen's size (the twice-size hand scaled by the nearest pixel
+// where the ratio is not 2). Its hot spot, the finger tip, is (12, 1) in
+// design pixels; Qt takes it in the picture's own pixels, (24, 2) at 2x.
+QCursor PointingHand(qreal devicePixelRatio) {
+    QPixmap hand = toolkit::LoadPicture(QStringLiteral(":/icons/hand.png"), devicePixelRatio);
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 12, 1);
+    const qreal ratio = std::max(1.0, devicePixelRatio);
+    if (hand.devicePixelRatio() != ratio) {
+        hand = hand.scaled((QSizeF(32, 32) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        hand.setDevicePixelRatio(ratio);
+    }
+    return QCursor(hand, qRound(12 * ratio), qRound(1 * ratio));
 }
 
 std::optional<std::string> ReadSetting(toolkit::SettingsStore* store, const QString& key) {
@@ -77,7 +87,8 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     setWindowTitle(kDesignCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setWindowIcon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"), QStringLiteral(":/icons/globe16.png")}));
+    setWindowIcon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"), QStringLiteral(":/icons/globe16.png")},
+                                    devicePixelRatioF()));
     setFont(toolkit::SansFont(8.25, false));
     BuildLayout();
     BuildMenus();
@@ -96,6 +107,7 @@ Timebox::~Timebox() = default;
 // ---------------------------------------------------------------- layout
 
 void Timebox::BuildLayout() {
+    const QCursor pointingHand = PointingHand(devicePixelRatioF());
     Surface = new toolkit::PictureBox(this);
     Surface->setObjectName(QStringLiteral("Surface"));
     Surface->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -116,7 +128,7 @@ void Timebox::BuildLayout() {
     TimeLabel->setFont(toolkit::SansFont(9.75, true));
     TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(TimeLabel, Qt::white);
-    TimeLabel->setCursor(PointingHand());
+    TimeLabel->setCursor(pointingHand);
     TimeLabel->SetAutoSize(true);
     TimeLabel->SetCaption(QStringLiteral("12:00 AM"));
 
@@ -131,8 +143,8 @@ void Timebox::BuildLayout() {
     Image1 = new toolkit::Image(Surface);
     Image1->setObjectName(QStringLiteral("Image1"));
     SetTwipsGeometry(Image1, 950, 240, 345, 210);
-    Image1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/arrow.png")));
-    Image1->setCursor(PointingHand());
+    Image1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/arrow.png"), devicePixelRatioF()));
+    Image1->setCursor(pointingHand);
 
     cboText = new toolkit::Label(Surface);
     cboText->setObjectName(QStringLiteral("cboText"));
@@ -170,7 +182,7 @@ void Timebox::BuildLayout() {
         Image2 = new toolkit::Image(Frame1);
         Image2->setObjectName(QStringLiteral("Image2"));
         SetTwipsGeometry(Image2, 420, 1155, 480, 480);
-        Image2->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png")));
+        Image2->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png"), devicePixelRatioF()));
 
         AlarmTime = new QTextEdit(Frame1);
         AlarmTime->setObjectName(QStringLiteral("AlarmTime"));
@@ -234,13 +246,15 @@ void Timebox::BuildLayout() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(0, TwipsToPixels(720));
     Picture1->SetBorder(true);
-    Picture1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/map.bmp")));
+    // The map picture for the screen's device pixel ratio; markers, the nearest
+    // marker and clicks stay in the 600 x 329 pixels of the design map.
+    Picture1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/map.bmp"), devicePixelRatioF()));
     Picture1->SizeToPicture();
     Picture1->SetBackColor(kNavy);
     Picture1->SetForeColor(Qt::white);
     Picture1->setFont(toolkit::SansFont(9.75, true));
     Picture1->KeepDrawing();
-    Picture1->setCursor(PointingHand());
+    Picture1->setCursor(pointingHand);
     Picture1->setFocusPolicy(Qt::ClickFocus);
 
     StatusBar = new toolkit::PictureBox(Surface);
@@ -454,7 +468,7 @@ void Timebox::Tick() {
 void Timebox::UpdateGlobe(timecalc::SerialDate hostNow) {
     const int frame = mainwindow::GlobeFrameOf(hostNow, LocalBias);
     if (frame == LastGlobeFrame) return;
-    const QPixmap globe = toolkit::LoadBitmap(frame);
+    const QPixmap globe = toolkit::LoadBitmap(frame, devicePixelRatioF());
     if (!globe.isNull() && Surface->Surface() != nullptr) {
         Surface->Surface()->PaintPicture(globe, QPointF(TwipsToPixels(kGlobeLeft), TwipsToPixels(kGlobeTop)),
                                          QSizeF(TwipsToPixels(kGlobeWidth), TwipsToPixels(kGlobeHeight)));

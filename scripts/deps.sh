@@ -22,6 +22,7 @@ test_packages=(
   xvfb xauth openbox xdotool wmctrl x11-utils  # a real display and window manager
   faketime                           # a start time for the end-to-end tests
   dbus-daemon                        # a private session bus (dbus-run-session) for the notice tests
+  weston xwayland qt6-wayland        # a headless Wayland desktop with Xwayland, both of Qt's ways onto it
   pulseaudio pulseaudio-utils sox    # a private sound server with a null sink
   desktop-file-utils appstream dpkg-dev file  # packaging checks
   python3-ephem                      # the sun's position, an independent check of day and night

@@ -2,17 +2,46 @@
 
 namespace toolkit {
 
-QPixmap LoadBitmap(int number) { return LoadPicture(QStringLiteral(":/globes/%1.bmp").arg(number)); }
+namespace {
 
-QPixmap LoadPicture(const QString& resource) {
+// The ratio of the pictures made for a screen: 1 or 2.
+qreal PictureRatio(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2.0 : 1.0; }
+
+}  // namespace
+
+QString PictureFor(const QString& resource, qreal devicePixelRatio) {
+    if (PictureRatio(devicePixelRatio) == 1.0) return resource;
+    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = resource.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash) return resource + QStringLiteral("@2x");
+    return resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+}
+
+QPixmap LoadBitmap(int number, qreal devicePixelRatio) {
+    return LoadPicture(QStringLiteral(":/globes/%1.bmp").arg(number), devicePixelRatio);
+}
+
+QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio) {
     QPixmap picture;
+    const qreal ratio = PictureRatio(devicePixelRatio);
+    if (ratio != 1.0 && picture.load(PictureFor(resource, devicePixelRatio))) {
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
     if (!picture.load(resource)) return QPixmap();
     return picture;
 }
 
-QIcon LoadIcon(std::initializer_list<QString> resources) {
+QIcon LoadIcon(std::initializer_list<QString> resources, qreal devicePixelRatio) {
     QIcon icon;
-    for (const QString& resource : resources) icon.addFile(resource);
+    for (const QString& resource : resources) {
+        if (PictureRatio(devicePixelRatio) == 1.0) {
+            icon.addFile(resource);
+            continue;
+        }
+        const QPixmap picture = LoadPicture(resource, devicePixelRatio);
+        if (!picture.isNull()) icon.addPixmap(picture);
+    }
     return icon;
 }
 

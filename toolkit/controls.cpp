@@ -129,13 +129,14 @@ void PictureBox::SetBorder(bool single) {
 
 void PictureBox::SizeToPicture() {
     if (picture_.isNull()) return;
-    resize(picture_.width() + 2 * BorderWidth(), picture_.height() + 2 * BorderWidth());
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    resize(size.width() + 2 * BorderWidth(), size.height() + 2 * BorderWidth());
 }
 
 KeptSurface& PictureBox::KeepDrawing(QSize size) {
     if (surface_ == nullptr) {
         if (!size.isValid() || size.isEmpty()) size = QSize(ScaleWidth(), ScaleHeight());
-        surface_ = new KeptSurface(size, this);
+        surface_ = new KeptSurface(size, this, devicePixelRatioF());
         surface_->SetFont(font());
         surface_->SetForeColor(foreColor_);
         connect(surface_, &KeptSurface::Changed, this, qOverload<>(&QWidget::update));
@@ -171,6 +172,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const int edge = BorderWidth();
     painter.setClipRect(QRect(edge, edge, ScaleWidth(), ScaleHeight()));
     painter.translate(edge, edge);
+    // The picture, then the kept layer, then whatever the paint handler adds;
+    // pictures made for another device pixel ratio are scaled by the nearest pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
     if (!overlay_.isNull()) painter.drawImage(0, 0, overlay_);
     if (surface_ != nullptr) painter.drawImage(0, 0, surface_->Layer());

@@ -105,7 +105,9 @@ public:
     void SetBackColor(const QColor& color);
     void SetForeColor(const QColor& color);  // default colour handed to drawing
     QColor ForeColor() const { return foreColor_; }
-    // Background picture at the inner top-left corner, at its own size.
+    // Background picture at the inner top-left corner, at its own size in
+    // device-independent pixels (a picture made for a device pixel ratio
+    // above 1 covers the same area at the screen's resolution).
     void SetPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture_; }
     // Single border: a 2-pixel sunken frame around the inner area.
@@ -120,7 +122,8 @@ public:
     // Resizes the box to its picture plus the border.
     void SizeToPicture();
 
-    // Turns on the kept layer, sized to the inner area (or the given size).
+    // Turns on the kept layer, sized to the inner area (or the given size),
+    // at the resolution of the screen the box is on.
     KeptSurface& KeepDrawing(QSize size = QSize());
     // The kept layer; nullptr until KeepDrawing.
     KeptSurface* Surface() const { return surface_; }

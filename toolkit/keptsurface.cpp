@@ -7,8 +7,11 @@
 
 namespace toolkit {
 
-KeptSurface::KeptSurface(QSize size, QObject* parent)
-    : QObject(parent), layer_(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied) {
+KeptSurface::KeptSurface(QSize size, QObject* parent, qreal devicePixelRatio)
+    : QObject(parent),
+      size_(size.expandedTo(QSize(1, 1))),
+      layer_((QSizeF(size_) * std::max(1.0, devicePixelRatio)).toSize(), QImage::Format_ARGB32_Premultiplied) {
+    layer_.setDevicePixelRatio(std::max(1.0, devicePixelRatio));
     layer_.fill(Qt::transparent);
 }
 

@@ -3,7 +3,9 @@
 // Drawing follows a current position: text is drawn at it (left or right
 // aligned, its top at y, on a transparent background) and leaves the position
 // at the end of the text on the same line; a line leaves it at the line's end.
-// Units are the layer's pixels.
+// Units are the layer's pixels. On a screen with a device pixel ratio above 1
+// the layer holds ratio x ratio device pixels per layer pixel, so text and
+// lines are drawn at the screen's resolution; positions stay in layer pixels.
 #pragma once
 
 #include <QColor>
@@ -22,7 +24,8 @@ class KeptSurface : public QObject {
 public:
     enum class TextAlign { Left, Right };  // the text's left or right edge at x
 
-    explicit KeptSurface(QSize size, QObject* parent = nullptr);
+    // size in layer pixels; devicePixelRatio of the screen it is shown on.
+    explicit KeptSurface(QSize size, QObject* parent = nullptr, qreal devicePixelRatio = 1.0);
 
     // Removes everything drawn; the background picture is not part of the layer.
     void Clear();
@@ -48,15 +51,17 @@ public:
     // Width of a text in the current font, in pixels.
     qreal TextWidth(const QString& text) const;
 
-    int ScaleWidth() const { return layer_.width(); }
-    int ScaleHeight() const { return layer_.height(); }
-    // The drawn content, transparent where nothing is drawn.
+    int ScaleWidth() const { return size_.width(); }    // layer pixels
+    int ScaleHeight() const { return size_.height(); }  // layer pixels
+    // The drawn content, transparent where nothing is drawn, in device pixels
+    // (its devicePixelRatio set, so it paints at ScaleWidth x ScaleHeight).
     const QImage& Layer() const { return layer_; }
 
 signals:
     void Changed();
 
 private:
+    QSize size_;  // layer pixels
     QImage layer_;
     QFont font_;
     QColor foreColor_{Qt::black};

@@ -2,7 +2,9 @@
 // Makes Varnelo's pictures and place file from Natural Earth country shapes
 // (world-atlas), the zone boundaries of tz-lookup and the system's tz
 // database. Run from this folder: npm install && node make-assets.js
-// Writes ../assets/map.bmp, ../assets/globes/*.bmp, ../assets/icons/*.png,
+// Writes ../assets/map.bmp, ../assets/globes/*.bmp, ../assets/icons/*.png
+// (each picture also at twice its size, "@2x", and the globe icon at 64, 128
+// and 256 pixels),
 // ../assets/maindata.dat and ../assets/maindata-exceptions.txt; the same
 // inputs give the same bytes.
 const fs = require('fs');
@@ -106,12 +108,16 @@ function main() {
   const polygons = map.landPolygons(topology, 'countries');
   const worldMap = map.makeMap(polygons, places);
   write('map.bmp', bmp4(worldMap.picture, map.PALETTE));
+  write('map@2x.bmp', bmp4(map.makeMap(polygons, places, 2).picture, map.PALETTE));
 
   const landMask = globe.landMask(polygons);
   for (let n = 189; n <= 212; n++) {
     write(`globes/${n}.bmp`, bmp4(globe.render(landMask, 15 * (n - 200), 160, 120), globe.PALETTE));
+    write(`globes/${n}@2x.bmp`, bmp4(globe.render(landMask, 15 * (n - 200), 320, 240, 114), globe.PALETTE));
   }
-  for (const [name, picture, palette] of icons.all(landMask)) write(`icons/${name}.png`, png8(picture, palette));
+  for (const [name, picture, palette] of [...icons.all(landMask), ...icons.large(landMask)]) {
+    write(`icons/${name}.png`, png8(picture, palette));
+  }
 
   console.log(`${places.length} places; ${worldMap.forcedIslands} islands drawn as one pixel; ` +
     `${worldMap.forcedMarkers} marker pixels set to their band`);

@@ -1,5 +1,6 @@
 // The pictures and the chime in assets/: sizes, colour counts, transparency,
-// which way the globes face, and the sound's format and length.
+// which way the globes face, the twice-size pictures beside the 1x ones and
+// the large globe icons, and the sound's format and length.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -42,6 +43,28 @@ TEST(Pictures, MapIsSixteenColoursWithANavySea) {
     EXPECT_EQ(map.pixel(310, 20) & RGB_MASK, qRgb(0, 0, 128) & RGB_MASK);  // the Barents Sea, 74 N 13.5 E
 }
 
+// Places where the colour changes between an odd column and the one before:
+// none on a picture blown up from half its size.
+int EdgesAtOddColumns(const QImage& image) {
+    int edges = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 1; x < image.width(); x += 2)
+            if (image.pixel(x, y) != image.pixel(x - 1, y)) ++edges;
+    return edges;
+}
+
+TEST(Pictures, TwiceSizeMapIsDrawnAtItsOwnPixelsInTheSameColours) {
+    const QImage map = Load("map.bmp");
+    const QImage twice = Load("map@2x.bmp");
+    ASSERT_FALSE(twice.isNull());
+    EXPECT_EQ(twice.size(), QSize(1200, 658));
+    EXPECT_EQ(twice.colorTable(), map.colorTable());
+    EXPECT_GT(EdgesAtOddColumns(twice), 1000);  // coasts at the fine pixels, not doubled
+    // The same design pixels: the Barents Sea, a grid line, the strip's rule and a label cell.
+    for (const QPoint at : {QPoint(310, 20), QPoint(25, 160), QPoint(300, 300), QPoint(290, 310)})
+        EXPECT_EQ(twice.pixel(2 * at.x() + 1, 2 * at.y() + 1), map.pixel(at)) << at.x() << "," << at.y();
+}
+
 TEST(Pictures, TwentyFourGlobesFaceTheirMeridians) {
     for (int n = 189; n <= 212; ++n) {
         const QImage globe = Load("globes/" + std::to_string(n) + ".bmp");
@@ -55,11 +78,25 @@ TEST(Pictures, TwentyFourGlobesFaceTheirMeridians) {
     EXPECT_TRUE(IsGreen(Load("globes/200.bmp").pixel(80, 60)));
     EXPECT_TRUE(IsGreen(Load("globes/194.bmp").pixel(80, 60)));
     EXPECT_TRUE(IsBlue(Load("globes/212.bmp").pixel(80, 60)));
+    for (int n = 189; n <= 212; ++n) {
+        const std::string name = "globes/" + std::to_string(n);
+        const QImage globe = Load(name + ".bmp");
+        const QImage twice = Load(name + "@2x.bmp");
+        ASSERT_FALSE(twice.isNull()) << n;
+        EXPECT_EQ(twice.size(), QSize(320, 240)) << n;
+        EXPECT_LE(ColourCount(twice), 16) << n;
+        EXPECT_EQ(twice.pixel(0, 0), globe.pixel(0, 0)) << n;
+    }
+    EXPECT_TRUE(IsGreen(Load("globes/200@2x.bmp").pixel(160, 120)));
+    EXPECT_TRUE(IsGreen(Load("globes/194@2x.bmp").pixel(160, 120)));
+    EXPECT_TRUE(IsBlue(Load("globes/212@2x.bmp").pixel(160, 120)));
 }
 
 TEST(Pictures, IconsCursorAndArrowHaveTheirSizesAndTransparentSurrounds) {
     struct Case { const char* name; int size; };
-    for (const Case& c : {Case{"globe32", 32}, Case{"globe16", 16}, Case{"alarm32", 32}, Case{"alarm16", 16}}) {
+    for (const Case& c : {Case{"globe32", 32}, Case{"globe16", 16}, Case{"alarm32", 32}, Case{"alarm16", 16},
+                          Case{"globe32@2x", 64}, Case{"globe16@2x", 32}, Case{"alarm32@2x", 64},
+                          Case{"alarm16@2x", 32}, Case{"globe64", 64}, Case{"globe128", 128}, Case{"globe256", 256}}) {
         const QImage icon = Load(std::string("icons/") + c.name + ".png");
         ASSERT_FALSE(icon.isNull()) << c.name;
         EXPECT_EQ(icon.size(), QSize(c.size, c.size)) << c.name;
@@ -80,6 +117,17 @@ TEST(Pictures, IconsCursorAndArrowHaveTheirSizesAndTransparentSurrounds) {
     EXPECT_EQ(qAlpha(hand.pixel(12, 1)), 255);  // the hot spot is the finger tip
     EXPECT_EQ(qAlpha(hand.pixel(12, 0)), 0);
     EXPECT_EQ(qAlpha(hand.pixel(0, 0)), 0);
+    // Twice the size: the arrow's point and the finger tip at twice their places.
+    const QImage arrow2 = Load("icons/arrow@2x.png");
+    ASSERT_FALSE(arrow2.isNull());
+    EXPECT_EQ(arrow2.size(), QSize(46, 28));
+    EXPECT_EQ(qAlpha(arrow2.pixel(0, 27)), 0);
+    EXPECT_EQ(qAlpha(arrow2.pixel(23, 26)), 255);
+    const QImage hand2 = Load("icons/hand@2x.png");
+    ASSERT_FALSE(hand2.isNull());
+    EXPECT_EQ(hand2.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(hand2.pixel(25, 2)), 255);  // the hot spot (12, 1) in device pixels
+    EXPECT_EQ(qAlpha(hand2.pixel(25, 0)), 0);
 }
 
 TEST(Sound, AlarmIsTwoToThreeSecondsOfSixteenBitPcm) {

@@ -1,16 +1,19 @@
 'use strict';
 // The window icon (a globe), the alarm clock, the drop-down triangle and the
-// pointing-hand cursor, as paletted pictures with a transparent surround.
+// pointing-hand cursor, as paletted pictures with a transparent surround;
+// each also at twice its size for screens of device pixel ratio 2 ("@2x"),
+// and the globe at the large sizes of the desktop's icon theme.
 const { Picture, fillRings } = require('./raster');
 const globe = require('./globe');
 
 const CLEAR = [0, 0, 0, 0];
 
-// The globe icon: the globe's colours with entry 0 transparent and a dark rim.
+// The globe icon: the globe's colours with entry 0 transparent and a dark rim
+// (1.2 pixels wide at 16, 1.4 at 32 and growing with the size beyond).
 function globeIcon(mask, size) {
   const radius = size / 2 - 0.5;
   const picture = globe.render(mask, 15, size, size, radius, 0);
-  const rim = size / 2 - (size >= 32 ? 1.4 : 1.2);
+  const rim = size / 2 - (size >= 32 ? 1.4 * size / 32 : 1.2);
   for (let y = 0; y < size; y++) {
     for (let x = 0; x < size; x++) {
       const d = Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2);
@@ -111,19 +114,24 @@ function smallAlarmClock() {
   return picture;
 }
 
-// The drop-down triangle, 23 x 14, point down.
-function arrow() {
-  const picture = new Picture(23, 14, 0);
-  const inside = new Picture(23, 14, 0);
-  fillRings([[[0, 0], [23, 0], [11.5, 14]]], 23, 14, (x, y) => inside.set(x, y, 1));
-  for (let y = 0; y < 14; y++) {
-    for (let x = 0; x < 23; x++) {
+// The drop-down triangle, 23 x 14 design pixels, point down, at `scale`
+// device pixels per design pixel: a dark edge `scale` pixels wide, a light
+// band along the top three design rows.
+function arrow(scale = 1) {
+  const width = 23 * scale, height = 14 * scale;
+  const picture = new Picture(width, height, 0);
+  const inside = new Picture(width, height, 0);
+  fillRings([[[0, 0], [width, 0], [width / 2, height]]], width, height, (x, y) => inside.set(x, y, 1));
+  const steps = [];
+  for (let d = 1; d <= scale; d++) steps.push([d, 0], [-d, 0], [0, d], [0, -d]);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
       if (!inside.get(x, y)) continue;
-      const edge = [[1, 0], [-1, 0], [0, 1], [0, -1]].some(([dx, dy]) => {
+      const edge = steps.some(([dx, dy]) => {
         const nx = x + dx, ny = y + dy;
-        return nx < 0 || ny < 0 || nx >= 23 || ny >= 14 || !inside.get(nx, ny);
+        return nx < 0 || ny < 0 || nx >= width || ny >= height || !inside.get(nx, ny);
       });
-      picture.set(x, y, edge ? 1 : y < 3 ? 2 : 3);
+      picture.set(x, y, edge ? 1 : y < 3 * scale ? 2 : 3);
     }
   }
   return [picture, [CLEAR, [48, 48, 48], [255, 255, 255], [224, 224, 224]]];
@@ -171,6 +179,28 @@ function hand() {
   return [picture, [CLEAR, [0, 0, 0], [255, 255, 255]]];
 }
 
+// A pixel drawing at twice its size by Scale2x: each pixel becomes four, and
+// a quarter takes the colour of its two outer neighbours where they agree, so
+// diagonal edges step by one small pixel instead of two.
+function scale2x(source) {
+  const { width, height } = source;
+  const picture = new Picture(width * 2, height * 2, 0);
+  const at = (x, y) => source.get(Math.min(width - 1, Math.max(0, x)), Math.min(height - 1, Math.max(0, y)));
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const p = at(x, y), up = at(x, y - 1), left = at(x - 1, y), right = at(x + 1, y), down = at(x, y + 1);
+      const corners = up !== down && left !== right
+        ? [left === up ? left : p, up === right ? right : p, left === down ? left : p, down === right ? right : p]
+        : [p, p, p, p];
+      picture.set(2 * x, 2 * y, corners[0]);
+      picture.set(2 * x + 1, 2 * y, corners[1]);
+      picture.set(2 * x, 2 * y + 1, corners[2]);
+      picture.set(2 * x + 1, 2 * y + 1, corners[3]);
+    }
+  }
+  return picture;
+}
+
 function all(mask) {
   const globePalette = globe.PALETTE.map((c, i) => (i === 0 ? CLEAR : c));
   globePalette[9] = [0, 0, 48]; // the rim
@@ -184,4 +214,23 @@ function all(mask) {
   ];
 }
 
-module.exports = { all, HAND };
+// The same pictures at twice their size, named with "@2x" for Qt, and the
+// globe at 64, 128 and 256 pixels for the desktop's icon theme.
+function large(mask) {
+  const globePalette = globe.PALETTE.map((c, i) => (i === 0 ? CLEAR : c));
+  globePalette[9] = [0, 0, 48]; // the rim
+  const [handPicture, handPalette] = hand();
+  return [
+    ['globe32@2x', globeIcon(mask, 64), globePalette],
+    ['globe16@2x', globeIcon(mask, 32), globePalette],
+    ['alarm32@2x', alarmClock(64), ALARM_PALETTE],
+    ['alarm16@2x', alarmClock(32), ALARM_PALETTE],
+    ['arrow@2x', ...arrow(2)],
+    ['hand@2x', scale2x(handPicture), handPalette],
+    ['globe64', globeIcon(mask, 64), globePalette],
+    ['globe128', globeIcon(mask, 128), globePalette],
+    ['globe256', globeIcon(mask, 256), globePalette],
+  ];
+}
+
+module.exports = { all, large, HAND };

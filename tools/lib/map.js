@@ -1,7 +1,10 @@
 'use strict';
 // The world time-zone map: 600 x 329 pixels, 16 colours. Land is coloured by
 // the standard offset of the zone it lies in; the sea is navy with a 15
-// degree grid; rows 300-328 hold the strip of offset labels.
+// degree grid; rows 300-328 hold the strip of offset labels. The same map is
+// drawn at twice the size (1200 x 658) for screens of device pixel ratio 2:
+// land, coasts and zone borders sampled at the finer pixels, the grid, marker
+// pixels and strip covering the same design pixels as at 1x.
 const tzlookup = require('@photostructure/tz-lookup');
 const tz = require('./tz');
 const { Picture, fillRings } = require('./raster');
@@ -95,18 +98,29 @@ function standardOffsetAt(lat, lon) {
   return offsetCache.get(name);
 }
 
-function makeMap(polygons, places) {
-  const picture = new Picture(WIDTH, HEIGHT, SEA);
+// The map at `scale` device pixels per design pixel (1 or 2). Design pixel
+// (column, row) covers device pixels scale*column .. scale*column + scale - 1.
+function makeMap(polygons, places, scale = 1) {
+  const width = WIDTH * scale, height = HEIGHT * scale, mapRows = MAP_ROWS * scale;
+  const picture = new Picture(width, height, SEA);
+  // Sets every device pixel of design pixel (x, y) for which keep(index) is true.
+  const designPixel = (x, y, index, keep = () => true) => {
+    for (let dy = 0; dy < scale; dy++) {
+      for (let dx = 0; dx < scale; dx++) {
+        if (keep(picture.get(x * scale + dx, y * scale + dy))) picture.set(x * scale + dx, y * scale + dy, index);
+      }
+    }
+  };
   // Land: where each pixel's colour is looked up (its centre, or for an
   // island too small to cover a pixel centre, a point of the island).
   const landAt = new Map();
   let forcedIslands = 0;
   for (const polygon of polygons) {
     let covered = 0;
-    for (const shift of [-WIDTH, 0, WIDTH]) {
-      const rings = polygon.map((ring) => ring.map(([lon, lat]) => [(lon + 172.5) * WIDTH / 360 + shift, (84 - lat) * MAP_ROWS / 150]));
-      covered += fillRings(rings, WIDTH, MAP_ROWS, (x, y) => {
-        if (!landAt.has(y * WIDTH + x)) landAt.set(y * WIDTH + x, unproject(x + 0.5, y + 0.5));
+    for (const shift of [-width, 0, width]) {
+      const rings = polygon.map((ring) => ring.map(([lon, lat]) => [(lon + 172.5) * width / 360 + shift, (84 - lat) * mapRows / 150]));
+      covered += fillRings(rings, width, mapRows, (x, y) => {
+        if (!landAt.has(y * width + x)) landAt.set(y * width + x, unproject((x + 0.5) / scale, (y + 0.5) / scale));
       });
     }
     if (covered === 0) {
@@ -114,9 +128,9 @@ function makeMap(polygons, places) {
       const lat = outer.reduce((s, p) => s + p[1], 0) / outer.length;
       let lon = outer.reduce((s, p) => s + p[0], 0) / outer.length;
       lon = ((lon + 540) % 360) - 180;
-      const [x, y] = project(lat, lon).map(Math.floor);
-      if (y >= 0 && y < MAP_ROWS) {
-        landAt.set(y * WIDTH + x, [lat, lon]);
+      const [x, y] = project(lat, lon).map((v) => Math.floor(v * scale));
+      if (y >= 0 && y < mapRows) {
+        landAt.set(y * width + x, [lat, lon]);
         forcedIslands++;
       }
     }
@@ -125,37 +139,41 @@ function makeMap(polygons, places) {
     picture.pixels[key] = bandIndex(standardOffsetAt(lat, lon));
   }
   // Grid over the sea: the band edges every 15 degrees of longitude from
-  // 172.5 W, and every 15 degrees of latitude.
-  for (let y = 0; y < MAP_ROWS; y++) {
-    for (let x = 0; x < WIDTH; x++) {
-      const onMeridian = x % 25 === 0;
-      const onParallel = [75, 60, 45, 30, 15, 0, -15, -30, -45, -60].some((lat) => Math.floor((84 - lat) * 2) === y);
+  // 172.5 W, and every 15 degrees of latitude, one design pixel wide.
+  for (let y = 0; y < mapRows; y++) {
+    const row = Math.floor(y / scale);
+    const onParallel = [75, 60, 45, 30, 15, 0, -15, -30, -45, -60].some((lat) => Math.floor((84 - lat) * 2) === row);
+    for (let x = 0; x < width; x++) {
+      const onMeridian = Math.floor(x / scale) % 25 === 0;
       if ((onMeridian || onParallel) && picture.get(x, y) === SEA) picture.set(x, y, GRID);
     }
   }
   // Markers: each place's pixel, and its four neighbours where they are sea,
   // take the colour of the place's band.
   let forcedMarkers = 0;
+  const isSea = (index) => index === SEA || index === GRID;
   for (const place of places) {
     const index = bandIndex(place.standard);
     const { x, y } = place;
-    if (picture.get(x, y) === index) continue;
+    let own = true;
+    designPixel(x, y, index, (present) => { own = own && present === index; return false; });
+    if (own) continue;
     forcedMarkers++;
-    picture.set(x, y, index);
+    designPixel(x, y, index);
     for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
       const nx = x + dx, ny = y + dy;
-      if (nx >= 0 && nx < WIDTH && ny >= 0 && ny < MAP_ROWS && [SEA, GRID].includes(picture.get(nx, ny))) picture.set(nx, ny, index);
+      if (nx >= 0 && nx < WIDTH && ny >= 0 && ny < MAP_ROWS) designPixel(nx, ny, index, isSea);
     }
   }
   // The strip: one cell per nominal zone, -11 to +12, in the band's colour.
-  for (let y = MAP_ROWS; y < HEIGHT; y++) for (let x = 0; x < WIDTH; x++) picture.set(x, y, SEA);
-  for (let x = 0; x < WIDTH; x++) picture.set(x, MAP_ROWS, STRIP_LINE);
+  for (let y = MAP_ROWS; y < HEIGHT; y++) for (let x = 0; x < WIDTH; x++) designPixel(x, y, SEA);
+  for (let x = 0; x < WIDTH; x++) designPixel(x, MAP_ROWS, STRIP_LINE);
   for (let zone = -11; zone <= 12; zone++) {
     const left = (zone + 11) * 25;
-    for (let y = MAP_ROWS + 3; y < HEIGHT - 2; y++) for (let x = left + 1; x < left + 25; x++) picture.set(x, y, bandIndex(zone * 60));
+    for (let y = MAP_ROWS + 3; y < HEIGHT - 2; y++) for (let x = left + 1; x < left + 25; x++) designPixel(x, y, bandIndex(zone * 60));
     const label = zone > 0 ? `+${zone}` : `${zone}`;
     const w = textWidth(label);
-    drawText(label, left + 1 + Math.floor((24 - w) / 2), MAP_ROWS + 4 + 4, (x, y) => picture.set(x, y, BLACK), 1, 2);
+    drawText(label, left + 1 + Math.floor((24 - w) / 2), MAP_ROWS + 4 + 4, (x, y) => designPixel(x, y, BLACK), 1, 2);
   }
   return { picture, forcedIslands, forcedMarkers };
 }
