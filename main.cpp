@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "mainwindow/timebox.h"
-#include "toolkit/hostzone.h"
 #include "toolkit/settingsstore.h"
 
 int main(int argc, char* argv[]) {
@@ -26,7 +25,6 @@ int main(int argc, char* argv[]) {
     TimeboxServices services;
     services.appDirectory = QCoreApplication::applicationDirPath().toStdString();
     services.settings = &settings;
-    services.hostBias = [] { return toolkit::GetLocalBias(); };
     Timebox window(std::move(services));
     window.show();
     return app.exec();

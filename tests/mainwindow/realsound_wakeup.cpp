@@ -95,7 +95,6 @@ protected:
         timecalc::InstallClock(&clock_);
         TimeboxServices services;
         services.appDirectory = appDirectory;
-        services.hostBias = [] { return std::int16_t{0}; };
         services.wavePlayer = player;
         services.messageBox = [](const QString&, const QString&) {};
         window_ = std::make_unique<Timebox>(std::move(services));
