@@ -239,7 +239,12 @@ TEST_F(MainData, OffsetsAgreeWithTheTzDatabase) {
         // The offset the rule texts give at a UTC instant, read on the
         // place's standard clock as the program reads them.
         auto ours = [&](std::time_t utc) {
-            const SerialDate placeStandard = kUnixEpochSerial + static_cast<double>(utc + *standard * 60) / 86400.0;
+            // Whole days plus the second of the day, as a change moment is made
+            // (MakeDate + MakeTime), so that the exact moment compares equal.
+            const std::time_t local = utc + *standard * 60;
+            const std::time_t days = local / 86400 - (local % 86400 < 0);
+            const SerialDate placeStandard = static_cast<double>(days + kUnixEpochSerial) +
+                                             static_cast<double>(local - days * 86400) / 86400.0;
             return *standard + (timecalc::IsZoneDaylight(placeStandard, f[2], f[3]) ? 60 : 0);
         };
         auto listedIn = [&](const std::map<std::string, std::set<int>>& list, int day) {
