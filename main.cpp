@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "mainwindow/timebox.h"
-#include "toolkit/hostzone.h"
 #include "toolkit/platformchoice.h"
 #include "toolkit/settingsstore.h"
 
@@ -33,7 +32,6 @@ int main(int argc, char* argv[]) {
     TimeboxServices services;
     services.appDirectory = QCoreApplication::applicationDirPath().toStdString();
     services.settings = &settings;
-    services.hostBias = [] { return toolkit::GetLocalBias(); };
     Timebox window(std::move(services));
     window.show();
     return app.exec();

@@ -31,9 +31,9 @@ void ZoneTable::Clear() {
 namespace {
 
 constexpr int kFieldsPerRecord = 8;
-// Table column of each field of a record; field 6 is read and discarded.
+// Table column of each field of a record.
 constexpr int kColumnOfField[kFieldsPerRecord] = {kPlaceName, kPlaceRegion, kDaylightStart, kDaylightEnd,
-                                                  kStandardOffset, -1, kMapX, kMapY};
+                                                  kStandardOffset, kZoneName, kMapX, kMapY};
 
 // Comma-delimited sequential input, one field at a time.
 //  - Fields are separated by a comma or a line end (LF, CRLF or a lone CR).

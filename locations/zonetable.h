@@ -12,7 +12,7 @@
 namespace locations {
 
 constexpr int kZoneRows = 201;    // rows [0:200]
-constexpr int kZoneColumns = 11;  // columns [0:10]; 0, 6, 9 and 10 stay empty
+constexpr int kZoneColumns = 11;  // columns [0:10]; 0, 9 and 10 stay empty
 
 // Columns of a record.
 enum ZoneColumn : int {
@@ -21,6 +21,7 @@ enum ZoneColumn : int {
     kDaylightStart = 3, // TransitionRule text
     kDaylightEnd = 4,   // TransitionRule text; same as start: no daylight time
     kStandardOffset = 5,// minutes east of GMT, integer text
+    kZoneName = 6,      // the place's tz database zone ("Europe/Dublin"); may be empty
     kMapX = 7,          // marker x in map pixels [0:599]; 0: no marker
     kMapY = 8,          // marker y in map pixels [0:328]
 };

@@ -1,9 +1,10 @@
 #include "biasstrip.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "timecalc/format.h"
-#include "timecalc/serialdate.h"
 
 namespace mainwindow {
 namespace {
@@ -14,9 +15,14 @@ constexpr double kSegmentGap = 200;    // twips from the end of a text to the ne
 
 std::string Sign(bool negative) { return negative ? "-" : "+"; }
 
-// Hours and minutes of a signed count of minutes, without the sign.
+// Whole hours and minutes of a signed count of minutes, without the sign;
+// a difference beyond a day keeps its hours ("25:00"), as the strip shows
+// the whole difference.
 std::string Magnitude(int minutes) {
-    return timecalc::Format(timecalc::MakeTime(0, minutes, 0), timecalc::kTime24);
+    const long long magnitude = std::llabs(static_cast<long long>(minutes));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", magnitude / 60, magnitude % 60);
+    return text;
 }
 
 std::string Segment(std::string_view label, std::string_view signedHours) {

@@ -16,7 +16,9 @@ inline constexpr std::string_view kLocalBiasLabel = "Local Time Bias: ";
 inline constexpr std::string_view kBiasUnit = " Hours";
 
 // Sign and magnitude of an offset in minutes: "-" below 0, "+" otherwise, then
-// hours and minutes. SignedHours(0) == "+00:00", SignedHours(-210) == "-03:30".
+// whole hours and minutes, beyond a day too. SignedHours(0) == "+00:00",
+// SignedHours(-210) == "-03:30", SignedHours(1500) == "+25:00",
+// SignedHours(-1470) == "-24:30".
 std::string SignedHours(int minutes);
 
 struct BiasStripTexts {

@@ -1,8 +1,14 @@
-// A place's present offset from GMT: the standard offset of its record, raised
-// by an hour while its daylight rules say daylight time. Clocks:
+// A place's present offset from GMT. Clocks:
 //   GMT                = host local time + LocalBias     (minutes, west positive)
-//   place standard now = GMT + standard offset           (minutes, east positive)
-// The place's rule hours are read on its own standard clock.
+//   place time         = GMT + offset                    (minutes, east positive)
+// When the host's tz database has the zone the place's record names (its
+// field 6), the offset, the standard offset and the daylight state are the
+// database's at the present instant (toolkit/zonedatabase.h says how standard
+// time is told). Otherwise (no zone named, a zone the host does not have, no
+// database) they come from the record: the standard offset of field 5,
+// raised by an hour while its daylight rules say daylight time, the rule
+// hours read on the place's own standard clock:
+//   place standard now = GMT + standard offset
 #pragma once
 
 #include <cstdint>
@@ -11,9 +17,13 @@
 #include "locations/zonetable.h"
 #include "timecalc/serialdate.h"
 
+namespace toolkit {
+class ZoneDatabase;
+}
+
 namespace mainwindow {
 
-inline constexpr int kDaylightSaving = 60;  // minutes added in daylight time
+inline constexpr int kDaylightSaving = 60;  // minutes added in daylight time by the record's rules
 
 // The standard offset of a row, minutes east of GMT: its offset text converted
 // strictly to a 16-bit integer (halves to even). Nothing when the text is not
@@ -21,17 +31,20 @@ inline constexpr int kDaylightSaving = 60;  // minutes added in daylight time
 std::optional<std::int16_t> StandardOffsetOf(const locations::ZoneTable& table, int row);
 
 struct PlaceOffset {
-    std::int16_t zoneBias = 0;  // minutes east of GMT, daylight time included
-    bool daylight = false;      // the place's clock is on daylight time
+    std::int16_t zoneBias = 0;        // minutes east of GMT, daylight time included
+    std::int16_t standardOffset = 0;  // minutes east of GMT, standard time
+    bool daylight = false;            // the place's clock is on daylight time
+    bool fromDatabase = false;        // the tz database answered; otherwise the record's rules
+    bool operator==(const PlaceOffset&) const = default;
 };
 
 // The present offset of a row at the host's local moment hostNow, with the
-// host's localBias (minutes, GMT = host time + localBias). The daylight rules
-// are asked about the place's standard-clock time, hostNow + localBias +
-// standard offset. A row whose offset is not a number counts as standard
-// offset 0. Example: a row at -360 with rules "LS 03 02" / "LS 10 02" at
-// 1 July 1999 12:00 GMT gives { -300, true }.
-PlaceOffset PlaceOffsetAt(const locations::ZoneTable& table, int row, timecalc::SerialDate hostNow,
-                          int localBias);
+// host's localBias (minutes, GMT = host time + localBias); `database` may be
+// nullptr. By the record, a row whose offset is not a number counts as
+// standard offset 0. Examples: a row at -360 with rules "LS 03 02" /
+// "LS 10 02" and no zone at 1 July 1999 12:00 GMT gives { -300, -360, true };
+// a row naming "Australia/Lord_Howe" at 1 January 2027 gives { 660, 630, true }.
+PlaceOffset PlaceOffsetAt(const locations::ZoneTable& table, int row, timecalc::SerialDate hostNow, int localBias,
+                          toolkit::ZoneDatabase* database = nullptr);
 
 }  // namespace mainwindow

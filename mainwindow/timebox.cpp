@@ -374,8 +374,7 @@ void Timebox::Form_Load() {
             Picture1->move((Surface->width() - Picture1->width()) / 2, (Surface->height() - Picture1->height()) / 2);
     }
     // 7. The host's bias.
-    ReadHostBias();
-    hostMinute_ = mainwindow::MinuteNumberOf(timecalc::Now());
+    ReadHostClock();
     // 8. The stored place; setting the position raises the selection update.
     Combo1->SetListIndex(mainwindow::StoredListPosition(ReadSetting(services_.settings, QStringLiteral("Default"))));
     if (Combo1->ListIndex() < 0) Combo1->SetListIndex(0);
@@ -433,12 +432,12 @@ void Timebox::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-void Timebox::ReadHostBias() {
-    if (!services_.hostBias) return;
-    try {
-        LocalBias = services_.hostBias();
-    } catch (const std::exception&) {
-    }
+timecalc::SerialDate Timebox::ReadHostClock() {
+    // One reading: the host's local time and its bias are of the same instant,
+    // so GMT = hostNow + LocalBias holds in both halves of a repeated hour.
+    const timecalc::HostReading reading = timecalc::InstalledClock().Read();
+    LocalBias = reading.localBias;
+    return reading.hostNow;
 }
 
 // ---------------------------------------------------------------- clock
@@ -446,13 +445,14 @@ void Timebox::ReadHostBias() {
 void Timebox::Timer1_Timer() { Tick(); }
 
 void Timebox::Tick() {
-    const timecalc::SerialDate hostNow = timecalc::Now();
-    // The host's own daylight state may have changed: read its bias again on
-    // every new minute, so every place's time follows at once.
-    if (const long long minute = mainwindow::MinuteNumberOf(hostNow); minute != hostMinute_) {
-        hostMinute_ = minute;
-        ReadHostBias();
-        OnMinuteChanged();
+    const std::int16_t previousBias = LocalBias;
+    const timecalc::SerialDate hostNow = ReadHostClock();
+    // The host's and the place's offsets may have changed since the last
+    // tick; both are looked at every tick, cheaply.
+    RefreshPlaceOffset(hostNow, LocalBias != previousBias);
+    // The night shading moves on at each new host minute.
+    if (const long long minute = mainwindow::MinuteNumberOf(hostNow); minute != dayNightMinute_) {
+        dayNightMinute_ = minute;
         UpdateDayNight(hostNow);
     }
     UpdateGlobe(hostNow);

@@ -16,6 +16,7 @@
 
 #include "locations/zonetable.h"
 #include "timecalc/serialdate.h"
+#include "placeoffset.h"
 #include "wakeupcall.h"
 
 class QAction;
@@ -37,6 +38,7 @@ class PictureBox;
 class SettingsStore;
 class Timer;
 class WavePlayer;
+class ZoneDatabase;
 }  // namespace toolkit
 
 // What the window takes from its host, so tests can hand it fakes.
@@ -46,11 +48,13 @@ struct TimeboxServices {
     // The per-user settings store; not owned, must outlive the window.
     // nullptr: nothing is read or kept.
     toolkit::SettingsStore* settings = nullptr;
-    // The host's LocalBias at this moment, minutes (GMT = host local time +
-    // LocalBias). Empty: 0, so host local time is taken as GMT.
-    std::function<std::int16_t()> hostBias;
+    // The host's clock, its local time and LocalBias, is timecalc's
+    // installed clock (timecalc/clock.h).
 
     // --- location chooser, markers and bias strip (timebox_chooser.cpp) ---
+    // The tz database the places' offsets come from; not owned, must outlive
+    // the window. nullptr: the system's own (toolkit::SystemZoneDatabase).
+    toolkit::ZoneDatabase* zoneDatabase = nullptr;
 
     // --- wakeup call (timebox_wakeup.cpp) ---
     // Plays alarm.wav; not owned, must outlive the window. nullptr: the
@@ -156,9 +160,10 @@ public:
     void Picture1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);  // map pixels
     void mMarkers_Click();
     void StatusBar_Paint(QPainter& painter);  // painter origin: the strip's top-left corner, pixels
-    // Run by the tick whenever the host's minute changes, after LocalBias has
-    // been read again from the host (it may have changed).
-    void OnMinuteChanged();
+    // Run by every tick after LocalBias has been read with hostNow: works the
+    // selected place's offset out again and, when it or the host's bias
+    // changed, updates ZoneBias, DSTlabel and the strip.
+    void RefreshPlaceOffset(timecalc::SerialDate hostNow, bool hostBiasChanged);
 
     // ---------------------------------------------------------------- day and night (timebox_daynight.cpp)
     void mDayNight_Click();
@@ -192,11 +197,12 @@ private:
     void BuildLayout();
     void BuildMenus();
     void ConnectEvents();
-    void ReadHostBias();
+    // Reads the host's clock once: LocalBias from the reading; returns hostNow.
+    timecalc::SerialDate ReadHostClock();
 
     TimeboxServices services_;
-    long long hostMinute_ = 0;   // host minute number of the last tick (minutes since day 0)
     bool unloaded_ = false;
+    long long dayNightMinute_ = 0;  // host minute number the night shading was last worked out for
 
     // --- location chooser, markers and bias strip (timebox_chooser.cpp) ---
     // Markers on the map's kept layer: the selected place's ring and name, and
@@ -206,7 +212,13 @@ private:
     // Works out the strip's texts for the selection, ZoneBias and LocalBias,
     // and repaints the strip.
     void RedrawBiasStrip();
-    bool selectedDaylight_ = false;          // daylight state the last selection update found
+    // The zone database of the services, or the system's own when none was given.
+    toolkit::ZoneDatabase& PlaceZones();
+    // Shows a place offset: ZoneBias, DSTlabel, and the standard offset the strip shows.
+    void ShowPlaceOffset(int row, const mainwindow::PlaceOffset& offset);
+    mainwindow::PlaceOffset selectedOffset_;     // what the last selection update or tick found
+    std::string stripStandardText_;              // the strip's standard offset, as a number text
+    std::shared_ptr<toolkit::ZoneDatabase> ownZoneDatabase_;  // made on first use
     unsigned long long selectionUpdates_ = 0;  // selection updates begun, to spot a newer one
     std::array<QString, 3> biasStripTexts_;  // standard, current, local; empty: nothing to draw
 

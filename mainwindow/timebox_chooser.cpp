@@ -20,6 +20,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 #include "toolkit/twips.h"
+#include "toolkit/zonedatabase.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void DrawMarkerText(toolkit::KeptSurface& layer, const toolkit::PictureBox& map,
 
 void Timebox::Combo1_Click() {
     // 1.
-    const timecalc::SerialDate hostNow = timecalc::Now();
+    const timecalc::SerialDate hostNow = ReadHostClock();
     const int row = Combo1->ListIndex();
     if (row < 0) return;
     const unsigned long long update = ++selectionUpdates_;
@@ -58,11 +59,9 @@ void Timebox::Combo1_Click() {
     cboText->SetCaption(item);
     Combo1->hide();
     cboText->SetBorder(false);
-    // 4.-5. A record whose offset is not a number counts as offset 0.
-    const mainwindow::PlaceOffset offset = mainwindow::PlaceOffsetAt(ZoneTable, row, hostNow, LocalBias);
-    ZoneBias = offset.zoneBias;
-    selectedDaylight_ = offset.daylight;
-    DSTlabel->SetCaption(offset.daylight ? kDaylightCaption : kStandardCaption);
+    // 4.-5. The tz database's offset of the place's zone, else its record's
+    // (a record whose offset is not a number counts as offset 0).
+    ShowPlaceOffset(row, mainwindow::PlaceOffsetAt(ZoneTable, row, hostNow, LocalBias, &PlaceZones()));
     // 6.
     Tick();
     // 7.-8.
@@ -77,18 +76,30 @@ void Timebox::Combo1_Click() {
     RedrawBiasStrip();
 }
 
-void Timebox::OnMinuteChanged() {
+void Timebox::RefreshPlaceOffset(timecalc::SerialDate hostNow, bool hostBiasChanged) {
     const int row = Combo1->ListIndex();
     if (row < 0) return;
     const mainwindow::PlaceOffset offset =
-        mainwindow::PlaceOffsetAt(ZoneTable, row, timecalc::Now(), LocalBias);
-    if (offset.daylight != selectedDaylight_) {
-        Combo1_Click();
-        return;
-    }
-    // The host's bias is read again each minute; the strip's local bias
-    // follows it.
-    RedrawBiasStrip();
+        mainwindow::PlaceOffsetAt(ZoneTable, row, hostNow, LocalBias, &PlaceZones());
+    const bool placeChanged = !(offset == selectedOffset_);
+    if (placeChanged) ShowPlaceOffset(row, offset);
+    if (placeChanged || hostBiasChanged) RedrawBiasStrip();
+}
+
+void Timebox::ShowPlaceOffset(int row, const mainwindow::PlaceOffset& offset) {
+    selectedOffset_ = offset;
+    ZoneBias = offset.zoneBias;
+    DSTlabel->SetCaption(offset.daylight ? kDaylightCaption : kStandardCaption);
+    // The record's own text, so that its sign shows as written ("-0" reads
+    // -00:00), unless the database said the standard offset.
+    stripStandardText_ = offset.fromDatabase ? std::to_string(offset.standardOffset)
+                                             : ZoneTable.Cell(row, locations::kStandardOffset);
+}
+
+toolkit::ZoneDatabase& Timebox::PlaceZones() {
+    if (services_.zoneDatabase != nullptr) return *services_.zoneDatabase;
+    if (!ownZoneDatabase_) ownZoneDatabase_ = std::make_shared<toolkit::SystemZoneDatabase>();
+    return *ownZoneDatabase_;
 }
 
 // ---------------------------------------------------------------- opening and closing the list
@@ -162,8 +173,7 @@ void Timebox::RedrawBiasStrip() {
     const int row = Combo1->ListIndex();
     std::array<QString, 3> texts;
     if (row >= 0) {
-        const mainwindow::BiasStripTexts strip =
-            mainwindow::BiasStripTextsFor(ZoneTable.Cell(row, locations::kStandardOffset), ZoneBias, LocalBias);
+        const mainwindow::BiasStripTexts strip = mainwindow::BiasStripTextsFor(stripStandardText_, ZoneBias, LocalBias);
         texts = {QString::fromStdString(strip.standard), QString::fromStdString(strip.current),
                  QString::fromStdString(strip.local)};
     }

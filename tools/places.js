@@ -142,6 +142,7 @@ module.exports = [
   ['Hobart', 'Australia', 'Australia/Hobart'],
   ['Honiara', 'Solomon Islands', 'Pacific/Guadalcanal'],
   ['Kiritimati', 'Kiribati', 'Pacific/Kiritimati'],
+  ['Lord Howe Island', 'Australia', 'Australia/Lord_Howe'],
   ['Marquesas Islands', 'French Polynesia', 'Pacific/Marquesas'],
   ['Melbourne', 'Australia', 'Australia/Melbourne'],
   ['Noumea', 'New Caledonia', 'Pacific/Noumea'],

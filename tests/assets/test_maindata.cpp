@@ -1,7 +1,10 @@
 // The data check of assets/maindata.dat: every place's offset and daylight
 // rule against the tz database the system ships, on every day of 2026 and
-// 2027 at 12:00 on the place's standard clock; every marker on land of its
-// band's colour on assets/map.bmp; every number where the program needs one.
+// 2027 at 12:00 on the place's standard clock and at each of the zone's
+// changes (the minute before and the minute of it); every marker on land of
+// its band's colour on assets/map.bmp; every number where the program needs
+// one. What the six rule codes cannot say is listed in
+// assets/maindata-exceptions.txt, and nothing else may disagree.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -26,6 +30,7 @@
 
 #include "locations/zonetable.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/tz_reference.h"
 #include "timecalc/serialdate.h"
 #include "timecalc/systray.h"
 
@@ -75,9 +80,15 @@ std::optional<int> SerialDay(const std::string& text) {
     return static_cast<int>(timecalc::MakeDate(*year, *month, *day));
 }
 
-// The days listed in assets/maindata-exceptions.txt: zone -> serial days.
-std::map<std::string, std::set<int>> ReadExceptions(const std::filesystem::path& file) {
-    std::map<std::string, std::set<int>> days;
+// The lines of assets/maindata-exceptions.txt: "zone first-day last-day" for
+// days whose 12:00 is wrong, "zone change day" for a change that the rules
+// put at another hour (or amount) on that day (on the place's standard clock).
+struct Exceptions {
+    std::map<std::string, std::set<int>> days;     // zone -> serial days
+    std::map<std::string, std::set<int>> changes;  // zone -> serial days
+};
+Exceptions ReadExceptions(const std::filesystem::path& file) {
+    Exceptions exceptions;
     std::ifstream input(file);
     std::string line;
     while (std::getline(input, line)) {
@@ -85,12 +96,26 @@ std::map<std::string, std::set<int>> ReadExceptions(const std::filesystem::path&
         std::istringstream words(line);
         std::string zone, first, last;
         words >> zone >> first >> last;
+        if (first == "change") {
+            const auto day = SerialDay(last);
+            EXPECT_TRUE(day) << "unreadable exception line: " << line;
+            if (day) exceptions.changes[zone].insert(*day);
+            continue;
+        }
         const auto from = SerialDay(first), to = SerialDay(last);
         EXPECT_TRUE(from && to && *from <= *to) << "unreadable exception line: " << line;
         if (!from || !to) continue;
-        for (int day = *from; day <= *to; ++day) days[zone].insert(day);
+        for (int day = *from; day <= *to; ++day) exceptions.days[zone].insert(day);
     }
-    return days;
+    return exceptions;
+}
+
+std::string IsoDay(int serial) {
+    const SerialDate day = serial;
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", timecalc::YearOf(day), timecalc::MonthOf(day),
+                  timecalc::DayOf(day));
+    return text;
 }
 
 // Sets TZ for its lifetime and puts the old value back afterwards.
@@ -199,45 +224,71 @@ TEST_F(MainData, FieldsAreWellFormedAndSorted) {
 }
 
 TEST_F(MainData, OffsetsAgreeWithTheTzDatabase) {
-    const auto exceptions = ReadExceptions(AssetsDir() / "maindata-exceptions.txt");
+    const Exceptions exceptions = ReadExceptions(AssetsDir() / "maindata-exceptions.txt");
     const int firstDay = static_cast<int>(timecalc::MakeDate(2026, 1, 1));
     const int endDay = static_cast<int>(timecalc::MakeDate(2028, 1, 1));
     constexpr int kUnixEpochSerial = 25569;  // 1 January 1970
-    long checked = 0, disagreed = 0, unlisted = 0, listedButRight = 0;
+    long checked = 0, disagreed = 0, listedButRight = 0;
+    std::vector<std::string> unlisted;  // lines the exceptions file lacks
     ScopedTimeZone timeZone;
     for (const auto& f : records_) {
         ASSERT_EQ(f.size(), 8u);
         const auto standard = WholeNumber(f[4]);
         ASSERT_TRUE(standard) << f[0];
         timeZone.Use(f[5]);
-        const auto listed = exceptions.find(f[5]);
+        // The offset the rule texts give at a UTC instant, read on the
+        // place's standard clock as the program reads them.
+        auto ours = [&](std::time_t utc) {
+            // Whole days plus the second of the day, as a change moment is made
+            // (MakeDate + MakeTime), so that the exact moment compares equal.
+            const std::time_t local = utc + *standard * 60;
+            const std::time_t days = local / 86400 - (local % 86400 < 0);
+            const SerialDate placeStandard = static_cast<double>(days + kUnixEpochSerial) +
+                                             static_cast<double>(local - days * 86400) / 86400.0;
+            return *standard + (timecalc::IsZoneDaylight(placeStandard, f[2], f[3]) ? 60 : 0);
+        };
+        auto listedIn = [&](const std::map<std::string, std::set<int>>& list, int day) {
+            const auto zone = list.find(f[5]);
+            return zone != list.end() && zone->second.count(day) > 0;
+        };
+        std::set<int> wrongDays;
         for (int day = firstDay; day < endDay; ++day) {
             // 12:00 on the place's standard clock.
-            const SerialDate moment = day + 0.5;
-            const bool daylight = timecalc::IsZoneDaylight(moment, f[2], f[3]);
-            const int ours = *standard + (daylight ? 60 : 0);
-            const std::time_t utc =
-                static_cast<std::time_t>(day - kUnixEpochSerial) * 86400 + 43200 - *standard * 60;
-            const int real = ScopedTimeZone::OffsetMinutes(utc);
-            const bool excepted = listed != exceptions.end() && listed->second.count(day);
+            const std::time_t utc = static_cast<std::time_t>(day - kUnixEpochSerial) * 86400 + 43200 - *standard * 60;
             ++checked;
-            if (ours != real) {
-                ++disagreed;
-                if (!excepted && ++unlisted <= 20) {
-                    ADD_FAILURE() << f[0] << " (" << f[5] << ") on day "
-                                  << timecalc::YearOf(moment) << "-" << timecalc::MonthOf(moment) << "-"
-                                  << timecalc::DayOf(moment) << ": file gives " << ours
-                                  << " minutes, the tz database " << real;
-                }
-            } else if (excepted) {
-                ++listedButRight;
-            }
+            const bool wrong = ours(utc) != ScopedTimeZone::OffsetMinutes(utc);
+            disagreed += wrong;
+            if (wrong && !listedIn(exceptions.days, day)) wrongDays.insert(day);
+            if (!wrong && listedIn(exceptions.days, day)) ++listedButRight;
+        }
+        // Runs of days, in the file's form.
+        for (auto day = wrongDays.begin(); day != wrongDays.end();) {
+            auto last = day;
+            while (std::next(last) != wrongDays.end() && *std::next(last) == *last + 1) ++last;
+            unlisted.push_back(f[5] + " " + IsoDay(*day) + " " + IsoDay(*last));
+            day = std::next(last);
+        }
+        // The minute before each change and the minute of it.
+        const std::int64_t from = static_cast<std::int64_t>(firstDay - kUnixEpochSerial) * 86400;
+        const std::int64_t to = static_cast<std::int64_t>(endDay - kUnixEpochSerial) * 86400;
+        const std::vector<testsupport::CPeriod> periods = testsupport::CPeriods(from, to);
+        for (std::size_t i = 1; i < periods.size(); ++i) {
+            const std::time_t change = periods[i].from;
+            const int day = static_cast<int>((change + *standard * 60) / 86400) + kUnixEpochSerial;
+            checked += 2;
+            const bool wrong = ours(change - 60) != ScopedTimeZone::OffsetMinutes(change - 60) ||
+                               ours(change) != ScopedTimeZone::OffsetMinutes(change);
+            disagreed += wrong;
+            if (wrong && !listedIn(exceptions.changes, day) && !listedIn(exceptions.days, day))
+                unlisted.push_back(f[5] + " change " + IsoDay(day));
         }
     }
-    std::cout << "maindata.dat: checked " << checked << " place-days against the tz database, "
-              << disagreed << " disagreed (" << disagreed - unlisted
-              << " on days listed in assets/maindata-exceptions.txt)" << std::endl;
-    EXPECT_EQ(unlisted, 0) << "days on which the file is wrong and no exception is listed";
+    std::cout << "maindata.dat: checked " << checked << " place-moments against the tz database, "
+              << disagreed << " disagreed, all listed in assets/maindata-exceptions.txt but "
+              << unlisted.size() << std::endl;
+    std::string missing;
+    for (const std::string& line : unlisted) missing += line + "\n";
+    EXPECT_TRUE(unlisted.empty()) << "moments on which the file is wrong and no exception is listed:\n" << missing;
     EXPECT_EQ(listedButRight, 0) << "listed exception days on which the file is right: the list is stale";
 }
 

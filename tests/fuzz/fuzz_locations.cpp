@@ -1,7 +1,7 @@
 // libFuzzer target: the location file reader on any bytes. Besides crashes,
 // hangs and overruns, it checks the reader's promises: at most 201 records,
 // one list item per filled row, "field 1" + " " + "field 2", and columns 0,
-// 6, 9 and 10 and the rows past the list left empty.
+// 9 and 10 and the rows past the list left empty.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   table.Cell(row, locations::kPlaceName) + " " + table.Cell(row, locations::kPlaceRegion));
         }
         for (int column = 0; column < locations::kZoneColumns; ++column) {
-            const bool stored = column != 0 && column != 6 && column <= 8;
+            const bool stored = column != 0 && column <= 8;
             if (!listed || !stored) Check(table.Cell(row, column).empty());
         }
     }

@@ -15,9 +15,9 @@ using namespace locations;
 
 namespace {
 
-// The stored columns of one row, in order: 1, 2, 3, 4, 5, 7, 8.
-using Row = std::array<std::string, 7>;
-constexpr int kStoredColumns[] = {1, 2, 3, 4, 5, 7, 8};
+// The stored columns of one row, in order: 1 to 8.
+using Row = std::array<std::string, 8>;
+constexpr int kStoredColumns[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 // Rows [0:rows.size()) hold the given texts; every other cell is empty, and
 // every list item is column 1, a blank, column 2.
@@ -27,7 +27,7 @@ void ExpectTable(const ZoneTable& table, const std::vector<std::string>& items, 
         SCOPED_TRACE("row " + std::to_string(row));
         std::array<std::string, kZoneColumns> expected{};
         if (row < static_cast<int>(rows.size())) {
-            for (int i = 0; i < 7; ++i) expected[static_cast<size_t>(kStoredColumns[i])] = rows[static_cast<size_t>(row)][static_cast<size_t>(i)];
+            for (int i = 0; i < 8; ++i) expected[static_cast<size_t>(kStoredColumns[i])] = rows[static_cast<size_t>(row)][static_cast<size_t>(i)];
             EXPECT_EQ(items[static_cast<size_t>(row)], expected[1] + " " + expected[2]);
         }
         for (int column = 0; column < kZoneColumns; ++column) {
@@ -41,7 +41,7 @@ std::vector<std::string> Read(const std::string& bytes, ZoneTable& table) {
     return ReadLocations(input, table);
 }
 
-const Row kRecordA = {"A", "B", "C", "D", "E", "G", "H"};
+const Row kRecordA = {"A", "B", "C", "D", "E", "F", "G", "H"};
 const std::string kLineA = "A,B,C,D,E,F,G,H";
 
 struct ReaderCase {
@@ -51,31 +51,31 @@ struct ReaderCase {
 };
 
 TEST(ReadLocations, SequentialCommaDelimitedInput) {
-    const Row recordI = {"I", "J", "K", "L", "M", "O", "P"};
+    const Row recordI = {"I", "J", "K", "L", "M", "N", "O", "P"};
     const ReaderCase cases[] = {
         {"one record", kLineA + "\n", {kRecordA}},
         {"no final line end", kLineA, {kRecordA}},
         {"quoted fields", R"("A","B","C","D","E","F","G","H")", {kRecordA}},
-        {"quoted comma", R"("Paris, France",B,C,D,E,F,G,H)", {{"Paris, France", "B", "C", "D", "E", "G", "H"}}},
+        {"quoted comma", R"("Paris, France",B,C,D,E,F,G,H)", {{"Paris, France", "B", "C", "D", "E", "F", "G", "H"}}},
         {"quotes keep blanks and line ends", "\" A \",\"B\nb\",C,D,E,F,G,H",
-         {{" A ", "B\nb", "C", "D", "E", "G", "H"}}},
+         {{" A ", "B\nb", "C", "D", "E", "F", "G", "H"}}},
         {"blanks around unquoted fields", " \tA ,  B\t,C,D, -360 ,F,G,H",
-         {{"A", "B", "C", "D", "-360", "G", "H"}}},
+         {{"A", "B", "C", "D", "-360", "F", "G", "H"}}},
         {"text after a closing quote is skipped", R"("A"x y,  "B" ,C,D,E,F,G,H)", {kRecordA}},
-        {"quote inside an unquoted field", R"(A"1,B,C,D,E,F,G,H)", {{"A\"1", "B", "C", "D", "E", "G", "H"}}},
-        {"empty fields", "A,,C,D,E,F,,\n", {{"A", "", "C", "D", "E", "", ""}}},
+        {"quote inside an unquoted field", R"(A"1,B,C,D,E,F,G,H)", {{"A\"1", "B", "C", "D", "E", "F", "G", "H"}}},
+        {"empty fields", "A,,C,D,E,F,,\n", {{"A", "", "C", "D", "E", "F", "", ""}}},
         {"LF", kLineA + "\nI,J,K,L,M,N,O,P\n", {kRecordA, recordI}},
         {"CRLF", kLineA + "\r\nI,J,K,L,M,N,O,P\r\n", {kRecordA, recordI}},
         {"lone CR", kLineA + "\rI,J,K,L,M,N,O,P\r", {kRecordA, recordI}},
         {"line ends separate fields", "A,B,C,D\nE\r\nF,G,H\nI,J,K,L,M,N,O,P", {kRecordA, recordI}},
         {"blank lines are skipped", "\n \r\n" + kLineA + "\n\n \t \r\n\r\nI,J,K,L,M,N,O,P\n\n\n", {kRecordA, recordI}},
         {"a comma before a line end ends an empty field", "A,B,C,D,E,F,G,\nI,J,K,L,M,N,O,P\n",
-         {{"A", "B", "C", "D", "E", "G", ""}, recordI}},
-        {"short last record", kLineA + "\nI,J,K\n", {kRecordA, {"I", "J", "K", "", "", "", ""}}},
-        {"a last record of one field", kLineA + "\nI", {kRecordA, {"I", "", "", "", "", "", ""}}},
+         {{"A", "B", "C", "D", "E", "F", "G", ""}, recordI}},
+        {"short last record", kLineA + "\nI,J,K\n", {kRecordA, {"I", "J", "K", "", "", "", "", ""}}},
+        {"a last record of one field", kLineA + "\nI", {kRecordA, {"I", "", "", "", "", "", "", ""}}},
         {"more than eight fields carry on", kLineA + ",I,J,K,L,M,N,O,P", {kRecordA, recordI}},
-        {"unclosed quote runs to the end", kLineA + "\nI,\"J,K\nL", {kRecordA, {"I", "J,K\nL", "", "", "", "", ""}}},
-        {"NUL is a character", std::string("A\0a,B,C,D,E,F,G,H", 17), {{std::string("A\0a", 3), "B", "C", "D", "E", "G", "H"}}},
+        {"unclosed quote runs to the end", kLineA + "\nI,\"J,K\nL", {kRecordA, {"I", "J,K\nL", "", "", "", "", "", ""}}},
+        {"NUL is a character", std::string("A\0a,B,C,D,E,F,G,H", 17), {{std::string("A\0a", 3), "B", "C", "D", "E", "F", "G", "H"}}},
         {"empty input", "", {}},
         {"blank lines only", " \n\r\n\t\n", {}},
     };
@@ -152,7 +152,7 @@ TEST(ReadLocations, BinaryInput) {
             EXPECT_EQ(items[row], table.Cell(r, kPlaceName) + " " + table.Cell(r, kPlaceRegion));
         }
         for (int row = 0; row < kZoneRows; ++row) {
-            for (int column : {0, 6, 9, 10}) EXPECT_EQ(table.Cell(row, column), "");
+            for (int column : {0, 9, 10}) EXPECT_EQ(table.Cell(row, column), "");
         }
     }
 }
@@ -176,7 +176,7 @@ TEST(ReadLocations, AReadErrorPartWayListsTheFieldsRead) {
     std::istream input(&buffer);
     ZoneTable table;
     const auto items = ReadLocations(input, table);
-    ExpectTable(table, items, {kRecordA, {"I", "J", "", "", "", "", ""}});
+    ExpectTable(table, items, {kRecordA, {"I", "J", "", "", "", "", "", ""}});
 }
 
 TEST(ReadLocationFile, ThreeRecordsFillRowsZeroToTwo) {
@@ -184,9 +184,9 @@ TEST(ReadLocationFile, ThreeRecordsFillRowsZeroToTwo) {
     const auto items = ReadLocationFile(testsupport::TestDataDir() / "locations" / "three.dat", table);
     ExpectTable(table, items,
                 {
-                    {"Chicago", "Illinois, USA", "04010200", "10050200", "-360", "180", "120"},
-                    {"Sydney", "Australia", "10010200", "03010300", "600", "520", "250"},
-                    {"Paris, Ville ", "France", "03050200", "10050300", "60", "300", "90"},
+                    {"Chicago", "Illinois, USA", "04010200", "10050200", "-360", "0", "180", "120"},
+                    {"Sydney", "Australia", "10010200", "03010300", "600", "x", "520", "250"},
+                    {"Paris, Ville ", "France", "03050200", "10050300", "60", "", "300", "90"},
                 });
     EXPECT_EQ(items[0], "Chicago Illinois, USA");
 }

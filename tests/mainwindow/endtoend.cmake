@@ -7,3 +7,11 @@ add_test(NAME mainwindow_endtoend_timebox
 set_tests_properties(mainwindow_endtoend_timebox PROPERTIES
   TIMEOUT 180 RUN_SERIAL TRUE
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+
+# End to end: both halves of the host's repeated hour (America/Chicago,
+# 1 November 2026) show London at the right time (endtoend_repeatedhour.sh).
+add_test(NAME mainwindow_endtoend_repeatedhour
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/endtoend_repeatedhour.sh $<TARGET_FILE:varnelo>)
+set_tests_properties(mainwindow_endtoend_repeatedhour PROPERTIES
+  TIMEOUT 240 RUN_SERIAL TRUE
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")

@@ -75,9 +75,9 @@ protected:
     // Opens the window on the fixture's places; localBias is the host's
     // (minutes, GMT = host time + localBias).
     Timebox& Open(int localBias = 0) {
+        clock_.SetLocalBias(static_cast<std::int16_t>(localBias));
         TimeboxServices services;
         services.appDirectory = testsupport::TestDataDir() / "chooser";
-        services.hostBias = [localBias] { return static_cast<std::int16_t>(localBias); };
         window_ = std::make_unique<Timebox>(std::move(services));
         window_->show();
         return *window_;

@@ -17,16 +17,17 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/tz_reference.h"
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/controls.h"
-#include "toolkit/hostzone.h"
 #include "toolkit/keptsurface.h"
 #include "toolkit/settingsstore.h"
 
@@ -44,7 +45,6 @@ protected:
         TimeboxServices services;
         services.appDirectory = testsupport::TestDataDir() / "timebox";
         services.settings = &store;
-        services.hostBias = [this] { return hostBias; };
         return std::make_unique<Timebox>(std::move(services));
     }
     void Store(const char* key, const QString& value) {
@@ -58,7 +58,6 @@ protected:
     // Saturday 12 December 2026, 18:15:00 on the host's clock.
     timecalc::FakeClock clock{MakeDate(2026, 12, 12) + MakeTime(18, 15, 0)};
     toolkit::MemorySettingsStore store;
-    std::int16_t hostBias = 0;
 };
 
 TEST_F(TimeboxTest, FirstRunIsCentredWithThe12HourFormatAndTheFirstPlace) {
@@ -259,7 +258,7 @@ TEST_F(TimeboxTest, MenuClickOnTheCheckedFormatKeepsItChecked) {
 }
 
 TEST_F(TimeboxTest, PlaceTimeAddsTheHostBiasAndThePlaceOffset) {
-    hostBias = 300;
+    clock.SetLocalBias(300);
     clock.Set(MakeDate(2026, 12, 12) + MakeTime(12, 0, 0));
     auto window = Open();
     window->mFormat_Click(2);
@@ -281,7 +280,7 @@ QImage GlobeAlone(int frame) {
 }
 
 TEST_F(TimeboxTest, GlobeFacesNoonAndIsRepaintedOnlyWhenTheGmtHourChanges) {
-    hostBias = 360;
+    clock.SetLocalBias(360);
     clock.Set(MakeDate(2026, 12, 12) + MakeTime(19, 30, 0));  // 01:30 GMT the next day
     auto window = Open();
     EXPECT_EQ(window->LastGlobeFrame, 211);
@@ -303,41 +302,72 @@ TEST_F(TimeboxTest, GlobeFacesNoonAndIsRepaintedOnlyWhenTheGmtHourChanges) {
     EXPECT_EQ(repaints, 1);
 }
 
-TEST_F(TimeboxTest, HostBiasIsReadAgainWhenTheMinuteChanges) {
-    hostBias = 300;
+TEST_F(TimeboxTest, HostBiasComesFromTheSameReadingAsTheHostTime) {
+    clock.SetLocalBias(300);
     clock.Set(MakeDate(2026, 3, 8) + MakeTime(1, 59, 30));
     auto window = Open();
     window->mFormat_Click(2);
     EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:59");
-    hostBias = 240;  // the host went over to daylight time
-    window->Tick();  // same minute: not read again
-    EXPECT_EQ(window->LocalBias, 300);
+    clock.SetLocalBias(240);  // the host went over to daylight time
     clock.Set(MakeDate(2026, 3, 8) + MakeTime(3, 0, 0));
     window->Tick();
     EXPECT_EQ(window->LocalBias, 240);
     EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  07:00");
 }
 
-TEST_F(TimeboxTest, HostDaylightChangeShowsWithinAMinute) {
-    setenv("TZ", "America/New_York", 1);
-    tzset();
-    clock.Set(MakeDate(2026, 3, 8) + MakeTime(1, 59, 0));
-    TimeboxServices services;
-    services.appDirectory = testsupport::TestDataDir() / "timebox";
-    services.hostBias = [] { return toolkit::GetLocalBias(); };
-    Timebox window(std::move(services));
-    window.mFormat_Click(2);
-    EXPECT_EQ(window.LocalBias, 300);
-    EXPECT_EQ(window.TimeLabel->Caption(), "Sunday:  06:59");  // Abidjan keeps GMT
-    clock.AdvanceSeconds(59);                                   // 01:59:59 EST
-    window.Tick();
-    EXPECT_EQ(window.TimeLabel->Caption(), "Sunday:  06:59");
-    clock.Set(MakeDate(2026, 3, 8) + MakeTime(3, 0, 0));        // one second later, EDT
-    window.Tick();
-    EXPECT_EQ(window.LocalBias, 240);
-    EXPECT_EQ(window.TimeLabel->Caption(), "Sunday:  07:00");
-    setenv("TZ", "UTC", 1);
-    tzset();
+// The host's clock read through the C library in a real zone.
+class HostZoneTimebox : public TimeboxTest {
+protected:
+    void Use(const char* zone) { tz_.emplace(zone); }
+    std::optional<testsupport::ScopedTz> tz_;
+};
+
+TEST_F(HostZoneTimebox, HostDaylightChangeShowsAtOnce) {
+    Use("America/New_York");
+    clock.SetInstant(testsupport::GmtSeconds(2026, 3, 8, 6, 59, 0));  // 01:59 EST
+    auto window = Open();
+    window->mFormat_Click(2);
+    EXPECT_EQ(window->LocalBias, 300);
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:59");  // Abidjan keeps GMT
+    clock.AdvanceSeconds(59);                                    // 01:59:59 EST
+    window->Tick();
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:59");
+    clock.AdvanceSeconds(1);                                     // 03:00:00 EDT
+    window->Tick();
+    EXPECT_EQ(window->LocalBias, 240);
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  07:00");
+}
+
+TEST_F(HostZoneTimebox, BothHalvesOfTheHostsRepeatedHour) {
+    // 01:30 twice in Chicago on 1 November 2026; London, chosen, reads GMT.
+    Use("America/Chicago");
+    Store("Default", QStringLiteral("2"));
+    Store("TimeFormat", QStringLiteral("2"));
+    clock.SetInstant(testsupport::GmtSeconds(2026, 11, 1, 6, 30, 0));  // 01:30 CDT
+    auto window = Open();
+    ASSERT_EQ(window->cboText->Caption(), "London UK");
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:30");
+    clock.SetInstant(testsupport::GmtSeconds(2026, 11, 1, 7, 30, 0));  // 01:30 CST
+    window->Tick();
+    EXPECT_EQ(window->LocalBias, 360);
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  07:30");
+}
+
+TEST_F(HostZoneTimebox, APlaceChangingToDaylightTimeShowsAtTheTickOfItsChange) {
+    // New York, chosen, changes at 07:00 GMT on 8 March 2026; the host is at Greenwich.
+    Use("UTC");
+    Store("Default", QStringLiteral("3"));
+    clock.SetInstant(testsupport::GmtSeconds(2026, 3, 8, 6, 59, 59));
+    auto window = Open();
+    window->show();
+    ASSERT_EQ(window->cboText->Caption(), "New York USA");
+    EXPECT_EQ(window->ZoneBias, -300);
+    EXPECT_EQ(window->DSTlabel->Caption(), "Standard Time");
+    clock.AdvanceSeconds(1);
+    window->Tick();
+    EXPECT_EQ(window->ZoneBias, -240);
+    EXPECT_EQ(window->DSTlabel->Caption(), "Daylight Savings Time");
+    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  03:00 am");
 }
 
 TEST_F(TimeboxTest, WithoutAHostBiasLocalTimeIsTakenAsGmt) {

@@ -42,7 +42,6 @@ protected:
         timecalc::InstallClock(&clock_);
         TimeboxServices services;
         services.appDirectory = testsupport::TestDataDir() / "timebox";
-        services.hostBias = [] { return std::int16_t{0}; };
         services.wavePlayer = &player_;
         services.notifier = &notifier_;
         services.messageBox = [this](const QString& text, const QString& caption) {

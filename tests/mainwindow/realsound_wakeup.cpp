@@ -96,7 +96,6 @@ protected:
         timecalc::InstallClock(&clock_);
         TimeboxServices services;
         services.appDirectory = appDirectory;
-        services.hostBias = [] { return std::int16_t{0}; };
         services.wavePlayer = player;
         services.notifier = &notifier_;
         services.messageBox = [](const QString&, const QString&) {};

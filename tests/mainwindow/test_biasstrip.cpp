@@ -1,7 +1,14 @@
 // The bias strip's texts and the positions of its segments.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "locations/zonetable.h"
 #include "mainwindow/biasstrip.h"
+#include "mainwindow/placeoffset.h"
+#include "tests/support/tz_reference.h"
+#include "timecalc/clock.h"
+#include "toolkit/zonedatabase.h"
 
 using mainwindow::BiasStripTextsFor;
 using mainwindow::LayOutBiasStrip;
@@ -18,6 +25,8 @@ TEST(SignedHours, SignAndMagnitude) {
         {0, "+00:00"},    {-210, "-03:30"}, {210, "+03:30"}, {-360, "-06:00"},
         {-300, "-05:00"}, {60, "+01:00"},   {-1, "-00:01"},  {780, "+13:00"},
         {-720, "-12:00"}, {345, "+05:45"},
+        // Beyond a day the whole difference shows.
+        {1500, "+25:00"}, {-1470, "-24:30"}, {1440, "+24:00"}, {-1500, "-25:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(SignedHours(c.minutes), c.text) << c.minutes;
 }
@@ -71,6 +80,27 @@ TEST(BiasStripLayout, LinesAndTextsFollowTheTexts) {
     EXPECT_EQ(layout.lineX[1], 1250 + 1500 + 100);
     EXPECT_EQ(layout.textLeft[2], 1250 + 1500 + 200);
     EXPECT_EQ(mainwindow::BiasStripLayout::kTextTop, 15);
+}
+
+TEST(BiasStripTexts, PagoPagoSeesKiritimatiADayAndAnHourAhead) {
+    // The host in Pago Pago (-11), Kiritimati (+14) chosen: Sunday 15:11
+    // there against Saturday 14:11 here, a difference of 25 hours.
+    testsupport::ScopedTz tz("Pacific/Pago_Pago");
+    timecalc::FakeClock clock;
+    clock.SetInstant(testsupport::GmtSeconds(2026, 12, 13, 1, 11));
+    const timecalc::HostReading host = clock.Read();
+    auto table = std::make_unique<locations::ZoneTable>();
+    table->Cell(0, locations::kStandardOffset) = "840";
+    table->Cell(0, locations::kZoneName) = "Pacific/Kiritimati";
+    toolkit::SystemZoneDatabase database;
+    const mainwindow::PlaceOffset place = mainwindow::PlaceOffsetAt(*table, 0, host.hostNow, host.localBias, &database);
+    const mainwindow::BiasStripTexts texts = BiasStripTextsFor("840", place.zoneBias, host.localBias);
+    EXPECT_EQ(host.localBias, 660);
+    EXPECT_EQ(texts.standard, "Std. GMT Bias: +14:00 Hours");
+    EXPECT_EQ(texts.current, "Current GMT Bias: +14:00 Hours");
+    EXPECT_EQ(texts.local, "Local Time Bias: +25:00 Hours");
+    // And the other way round.
+    EXPECT_EQ(BiasStripTextsFor("-660", -660, -840).local, "Local Time Bias: -25:00 Hours");
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
-// A place's present offset: its standard offset plus the hour of daylight
-// time, with the daylight rules read on the place's own standard clock.
+// A place's present offset: the tz database's for the zone its record names,
+// checked against the C library with TZ set to that zone for every place of
+// maindata.dat; otherwise its standard offset plus the hour of daylight time,
+// with the daylight rules read on the place's own standard clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "locations/zonetable.h"
+#include "tests/support/fake_zonedatabase.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/tz_reference.h"
+#include "toolkit/zonedatabase.h"
 #include "mainwindow/placeoffset.h"
 #include "timecalc/serialdate.h"
 
@@ -97,14 +106,143 @@ TEST(PlaceOffsetAt, StandardOffsetPlusDaylight) {
         {"broken offset, change read on GMT", kBrokenWithRules, Gmt(1999, 4, 4, 2, 0),
          kHostInTokyo, 60, true},
     };
+    // The record's rules answer whenever the database does not: no database,
+    // no zone named, or a zone the database lacks.
+    testsupport::FakeZoneDatabase withoutTheZone;
+    withoutTheZone.zones["Asia/Tokyo"] = {540, 540, false};
+    toolkit::SystemZoneDatabase systemDatabase;
+    struct Fallback { const char* what; toolkit::ZoneDatabase* database; const char* zone; };
+    const Fallback fallbacks[] = {
+        {"no database", nullptr, "America/New_York"},
+        {"no zone named", &systemDatabase, ""},
+        {"a zone the database lacks", &withoutTheZone, "America/New_York"},
+        {"a zone the host does not have", &systemDatabase, "Nowhere/Land"},
+        {"a name that is no zone", &systemDatabase, "../../etc/passwd"},
+    };
+    for (const Fallback& fallback : fallbacks) {
+        for (const Case& c : cases) {
+            auto table = std::make_unique<locations::ZoneTable>();  // large for the stack
+            table->Cell(3, locations::kStandardOffset) = c.place.offset;
+            table->Cell(3, locations::kDaylightStart) = c.place.start;
+            table->Cell(3, locations::kDaylightEnd) = c.place.end;
+            table->Cell(3, locations::kZoneName) = fallback.zone;
+            const PlaceOffset offset =
+                PlaceOffsetAt(*table, 3, HostNowAt(c.gmt, c.localBias), c.localBias, fallback.database);
+            EXPECT_EQ(offset.zoneBias, c.zoneBias) << c.what << ", " << fallback.what;
+            EXPECT_EQ(offset.daylight, c.daylight) << c.what << ", " << fallback.what;
+            EXPECT_FALSE(offset.fromDatabase) << c.what << ", " << fallback.what;
+            EXPECT_EQ(offset.standardOffset, StandardOffsetOf(*table, 3).value_or(0)) << c.what;
+        }
+    }
+}
+
+TEST(PlaceOffsetAt, TheDatabaseAnswersBeforeTheRecord) {
+    testsupport::FakeZoneDatabase database;
+    database.zones["Australia/Lord_Howe"] = {660, 630, true};
+    auto table = std::make_unique<locations::ZoneTable>();
+    table->Cell(0, locations::kStandardOffset) = "630";
+    table->Cell(0, locations::kDaylightStart) = "NO 00 00";
+    table->Cell(0, locations::kDaylightEnd) = "NO 00 00";
+    table->Cell(0, locations::kZoneName) = "Australia/Lord_Howe";
+    const PlaceOffset offset = PlaceOffsetAt(*table, 0, Gmt(2027, 1, 1, 0, 0), 0, &database);
+    EXPECT_EQ(offset, (PlaceOffset{660, 630, true, true}));
+}
+
+// What the C library says of a place, by the rule of toolkit/zonedatabase.h
+// worked out on its own list of periods.
+struct Expected {
+    long offset;    // minutes east of GMT
+    long standard;  // minutes east of GMT
+    bool daylight;
+};
+Expected ExpectedOf(const std::vector<testsupport::CPeriod>& periods, std::size_t i) {
+    const long offset = periods[i].offset / 60;
+    Expected expected{offset, offset, false};
+    std::size_t other = i;
+    const bool lastsLong = i + 1 == periods.size() || periods[i + 1].from - periods[i].from >= 400 * 86400;
+    if (lastsLong) {
+        // the zone's own time
+    } else if (i > 0 && periods[i - 1].isDaylight != periods[i].isDaylight) {
+        other = i - 1;
+    } else if (i + 1 < periods.size() && periods[i + 1].isDaylight != periods[i].isDaylight) {
+        other = i + 1;
+    }
+    if (other == i || periods[other].offset == periods[i].offset) return expected;
+    const std::size_t lower = periods[i].offset < periods[other].offset ? i : other;
+    const std::size_t higher = lower == i ? other : i;
+    const bool shortStay = lower + 1 < periods.size() && periods[lower + 1].from - periods[lower].from < 60 * 86400;
+    expected.standard = periods[shortStay ? higher : lower].offset / 60;
+    expected.daylight = offset > expected.standard;
+    return expected;
+}
+
+TEST(PlaceOffsetAt, EveryPlaceEveryQuarterHourOf2026To2028IsTheDatabases) {
+    auto table = std::make_unique<locations::ZoneTable>();
+    const std::vector<std::string> items =
+        locations::ReadLocationFile(testsupport::SourceDir() / "assets" / "maindata.dat", *table);
+    ASSERT_GE(items.size(), 200u);
+    toolkit::SystemZoneDatabase database;
+    const std::int64_t from = testsupport::GmtSeconds(2026, 1, 1), to = testsupport::GmtSeconds(2029, 1, 1);
+    constexpr int kHostBias = 300;  // the host in New York's winter; the place's offset does not depend on it
+    long long checked = 0;
+    for (int row = 0; row < static_cast<int>(items.size()); ++row) {
+        const std::string& zone = table->Cell(row, locations::kZoneName);
+        ASSERT_FALSE(zone.empty()) << items[static_cast<std::size_t>(row)];
+        testsupport::ScopedTz tz(zone.c_str());
+        // From mid-2024 to 2030, so that every period of 2026-2028 has its neighbours.
+        const std::vector<testsupport::CPeriod> periods =
+            testsupport::CPeriods(testsupport::GmtSeconds(2024, 7, 1), testsupport::GmtSeconds(2030, 7, 1));
+        std::size_t i = 0;
+        int wrong = 0;
+        for (std::int64_t t = from; t < to; t += 15 * 60) {
+            while (i + 1 < periods.size() && periods[i + 1].from <= t) ++i;
+            const Expected expected = ExpectedOf(periods, i);
+            const SerialDate hostNow = 25569.0 + static_cast<double>(t - 60 * kHostBias) / 86400.0;
+            const PlaceOffset offset = PlaceOffsetAt(*table, row, hostNow, kHostBias, &database);
+            ++checked;
+            if (offset.fromDatabase && offset.zoneBias == expected.offset &&
+                offset.standardOffset == expected.standard && offset.daylight == expected.daylight)
+                continue;
+            if (++wrong <= 3) {
+                ADD_FAILURE() << items[static_cast<std::size_t>(row)] << " (" << zone << ") at " << t << ": "
+                              << offset.zoneBias << "/" << offset.standardOffset << "/" << offset.daylight
+                              << (offset.fromDatabase ? "" : " by the record") << ", the C library "
+                              << expected.offset << "/" << expected.standard << "/" << expected.daylight;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << zone;
+    }
+    std::cout << "[ places   ] " << items.size() << " places, " << checked << " quarter hours\n";
+}
+
+TEST(PlaceOffsetAt, HowStandardTimeIsToldWhereTheDatabaseFlagMisleads) {
+    struct Case {
+        const char* zone;
+        std::int64_t gmt;
+        PlaceOffset offset;
+    };
+    using testsupport::GmtSeconds;
+    const Case cases[] = {
+        // The database marks Dublin's winter as daylight time, a negative saving.
+        {"Europe/Dublin", GmtSeconds(2026, 1, 15, 12), {0, 0, false, true}},
+        {"Europe/Dublin", GmtSeconds(2026, 7, 15, 12), {60, 0, true, true}},
+        // Casablanca: standard time all year at +01:00, +00:00 in the Ramadan month.
+        {"Africa/Casablanca", GmtSeconds(2026, 1, 15, 12), {60, 60, false, true}},
+        {"Africa/Casablanca", GmtSeconds(2026, 3, 1, 12), {0, 60, false, true}},
+        {"Australia/Lord_Howe", GmtSeconds(2027, 1, 1, 0), {660, 630, true, true}},
+        {"Australia/Lord_Howe", GmtSeconds(2026, 7, 1, 0), {630, 630, false, true}},
+        {"Antarctica/Troll", GmtSeconds(2026, 7, 1, 0), {120, 0, true, true}},
+        {"Antarctica/Troll", GmtSeconds(2026, 12, 1, 0), {0, 0, false, true}},
+        {"Pacific/Kiritimati", GmtSeconds(2026, 7, 1, 0), {840, 840, false, true}},
+    };
+    toolkit::SystemZoneDatabase database;
     for (const Case& c : cases) {
-        auto table = std::make_unique<locations::ZoneTable>();  // large for the stack
-        table->Cell(3, locations::kStandardOffset) = c.place.offset;
-        table->Cell(3, locations::kDaylightStart) = c.place.start;
-        table->Cell(3, locations::kDaylightEnd) = c.place.end;
-        const PlaceOffset offset = PlaceOffsetAt(*table, 3, HostNowAt(c.gmt, c.localBias), c.localBias);
-        EXPECT_EQ(offset.zoneBias, c.zoneBias) << c.what;
-        EXPECT_EQ(offset.daylight, c.daylight) << c.what;
+        auto table = std::make_unique<locations::ZoneTable>();
+        table->Cell(0, locations::kStandardOffset) = "0";
+        table->Cell(0, locations::kZoneName) = c.zone;
+        const PlaceOffset offset = PlaceOffsetAt(*table, 0, 25569.0 + static_cast<double>(c.gmt) / 86400.0, 0, &database);
+        EXPECT_EQ(offset, c.offset) << c.zone << " at " << c.gmt << ": " << offset.zoneBias << "/"
+                                    << offset.standardOffset << "/" << offset.daylight;
     }
 }
 

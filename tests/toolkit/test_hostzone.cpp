@@ -1,6 +1,7 @@
 // The host's zone record checked against the tz database the system ships,
-// read through the C library (mktime and localtime_r with TZ set), which
-// shares no code with the zone reader under test.
+// read through the C library at local wall-clock readings (mktime with TZ
+// set), a path of its own beside the sampling of instants the record is
+// built from.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/tz_reference.h"
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/hostzone.h"
@@ -24,30 +26,8 @@ using namespace timecalc;
 
 namespace {
 
-const char* const kZoneDirectory = "/usr/share/zoneinfo";
-
-// Sets TZ (nullptr unsets it) for the life of the object, then restores it.
-class ScopedTz {
-public:
-    explicit ScopedTz(const char* value) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        Set(value);
-    }
-    ~ScopedTz() { Set(saved_ ? saved_->c_str() : nullptr); }
-    ScopedTz(const ScopedTz&) = delete;
-    ScopedTz& operator=(const ScopedTz&) = delete;
-
-private:
-    static void Set(const char* value) {
-        if (value != nullptr) {
-            setenv("TZ", value, 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    std::optional<std::string> saved_;
-};
+using testsupport::kZoneDirectory;
+using testsupport::ScopedTz;
 
 SerialDate At(int year, int month, int day, int hour = 0, int minute = 0) {
     return MakeDate(year, month, day) + MakeTime(hour, minute, 0);
@@ -67,22 +47,6 @@ int CLibraryBias(SerialDate local) {
     std::tm back{};
     localtime_r(&instant, &back);
     return static_cast<int>(-back.tm_gmtoff / 60);
-}
-
-std::vector<std::string> Zone1970Names() {
-    std::vector<std::string> names;
-    std::ifstream table(std::filesystem::path(kZoneDirectory) / "zone1970.tab");
-    std::string line;
-    while (std::getline(table, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string codes, coordinates, name;
-        std::getline(fields, codes, '\t');
-        std::getline(fields, coordinates, '\t');
-        std::getline(fields, name, '\t');
-        if (!name.empty()) names.push_back(name);
-    }
-    return names;
 }
 
 // The 1st and 15th of every month of 2026 at 12:00 local time.
@@ -130,8 +94,7 @@ protected:
 
     // Our bias and the C library's at the local reading `hostNow`.
     void ExpectBiasAgrees(SerialDate hostNow, const std::string& what) {
-        clock_.Set(hostNow);
-        EXPECT_EQ(toolkit::GetLocalBias(), CLibraryBias(hostNow))
+        EXPECT_EQ(BiasAt(hostNow), CLibraryBias(hostNow))
             << what << " at " << YearOf(hostNow) << "-" << MonthOf(hostNow) << "-" << DayOf(hostNow) << " "
             << HourOf(hostNow) << ":" << MinuteOf(hostNow);
     }
@@ -141,64 +104,60 @@ protected:
         return toolkit::GetTimeZoneInformation();
     }
 
-    std::int16_t BiasAt(SerialDate hostNow) {
-        clock_.Set(hostNow);
-        return toolkit::GetLocalBias();
-    }
+    // The record's bias at the local reading hostNow.
+    std::int16_t BiasAt(SerialDate hostNow) { return GetLocalBias(RecordAt(hostNow)); }
 
     FakeClock clock_;
 };
 
-void ExpectDayOfWeekRule(const SYSTEMTIME& date, int month, int weekday, int occurrence, int hour,
-                         const std::string& what) {
-    EXPECT_EQ(date.wYear, 0) << what;
-    EXPECT_EQ(date.wMonth, month) << what;
-    EXPECT_EQ(date.wDayOfWeek, weekday) << what;
-    EXPECT_EQ(date.wDay, occurrence) << what;
-    EXPECT_EQ(date.wHour, hour) << what;
+// A change of the absolute form: month [1:12], day [1:31], hour [0:23] and
+// minute on the clock in force before it, in `year`.
+void ExpectChange(const SYSTEMTIME& date, int year, std::array<int, 4> when, const std::string& what) {
+    EXPECT_EQ(date.wYear, year) << what;
+    EXPECT_EQ(date.wMonth, when[0]) << what;
+    EXPECT_EQ(date.wDay, when[1]) << what;
+    EXPECT_EQ(date.wHour, when[2]) << what;
+    EXPECT_EQ(date.wMinute, when[3]) << what;
 }
 
 }  // namespace
 
 TEST_F(HostZone, EveryZoneOfTheDatabaseAgreesWithTheCLibraryThrough2026) {
-    const std::vector<std::string> zones = Zone1970Names();
+    const std::vector<std::string> zones = testsupport::Zone1970Names();
     ASSERT_GT(zones.size(), 300u) << "zone1970.tab missing or short: is tzdata installed?";
     const std::vector<SerialDate> moments = Noons2026();
     int checked = 0;
-    int absoluteZones = 0;
-    int ruleZones = 0;
+    int changingZones = 0;
     for (const std::string& name : zones) {
         ScopedTz tz(name.c_str());
         const TIME_ZONE_INFORMATION june = RecordAt(At(2026, 6, 15, 12));
         ASSERT_FALSE(IsZeroed(june) && CLibraryBias(At(2026, 6, 15, 12)) != 0) << name << " was not read";
-        if (june.StandardDate.wYear != 0) ++absoluteZones;
-        if (june.StandardDate.wYear == 0 && june.StandardDate.wMonth != 0) ++ruleZones;
+        if (june.StandardDate.wMonth != 0) ++changingZones;
         for (SerialDate moment : moments) {
             ExpectBiasAgrees(moment, name);
             ++checked;
         }
     }
     std::cout << "[ zones    ] " << zones.size() << " zones of zone1970.tab at " << moments.size()
-              << " moments each, " << checked << " checks; " << ruleZones << " zones in the day-of-week form, "
-              << absoluteZones << " in the absolute form\n";
+              << " moments each, " << checked << " checks; " << changingZones << " zones change in 2026\n";
 }
 
-TEST_F(HostZone, YearlyRulesTakeTheDayOfWeekForm) {
+TEST_F(HostZone, YearlyRulesGiveTheYearsActualChanges) {
     struct Case {
         const char* zone;
         int bias, daylightBias;
-        std::array<int, 4> start;  // month, weekday, occurrence, hour
+        std::array<int, 4> start;  // month, day, hour, minute on the clock before the change
         std::array<int, 4> end;
     };
     const Case cases[] = {
-        {"America/New_York", 300, -60, {3, 0, 2, 2}, {11, 0, 1, 2}},
-        {"Australia/Sydney", -600, -60, {10, 0, 1, 2}, {4, 0, 1, 3}},
-        {"Europe/London", 0, -60, {3, 0, 5, 1}, {10, 0, 5, 2}},
+        {"America/New_York", 300, -60, {3, 8, 2, 0}, {11, 1, 2, 0}},
+        {"Australia/Sydney", -600, -60, {10, 4, 2, 0}, {4, 5, 3, 0}},
+        {"Europe/London", 0, -60, {3, 29, 1, 0}, {10, 25, 2, 0}},
         // The database's winter "daylight" time of -1 hour reads as summer time.
-        {"Europe/Dublin", 0, -60, {3, 0, 5, 1}, {10, 0, 5, 2}},
-        {"Australia/Lord_Howe", -630, -30, {10, 0, 1, 2}, {4, 0, 1, 2}},
-        {"America/St_Johns", 210, -60, {3, 0, 2, 2}, {11, 0, 1, 2}},
-        {"Pacific/Easter", 360, -60, {9, 6, 1, 22}, {4, 6, 1, 22}},
+        {"Europe/Dublin", 0, -60, {3, 29, 1, 0}, {10, 25, 2, 0}},
+        {"Australia/Lord_Howe", -630, -30, {10, 4, 2, 0}, {4, 5, 2, 0}},
+        {"America/St_Johns", 210, -60, {3, 8, 2, 0}, {11, 1, 2, 0}},
+        {"Pacific/Easter", 360, -60, {9, 5, 22, 0}, {4, 4, 22, 0}},
     };
     for (const Case& c : cases) {
         ScopedTz tz(c.zone);
@@ -206,8 +165,8 @@ TEST_F(HostZone, YearlyRulesTakeTheDayOfWeekForm) {
         EXPECT_EQ(zone.Bias, c.bias) << c.zone;
         EXPECT_EQ(zone.StandardBias, 0) << c.zone;
         EXPECT_EQ(zone.DaylightBias, c.daylightBias) << c.zone;
-        ExpectDayOfWeekRule(zone.DaylightDate, c.start[0], c.start[1], c.start[2], c.start[3], c.zone);
-        ExpectDayOfWeekRule(zone.StandardDate, c.end[0], c.end[1], c.end[2], c.end[3], c.zone);
+        ExpectChange(zone.DaylightDate, 2026, c.start, c.zone);
+        ExpectChange(zone.StandardDate, 2026, c.end, c.zone);
     }
 }
 
@@ -284,24 +243,26 @@ TEST_F(HostZone, ZonesWithoutDaylightTimeThisYear) {
 TEST_F(HostZone, PosixRuleTexts) {
     struct Case { const char* tz; int bias, daylightBias; std::array<int, 4> start, end; };
     const Case cases[] = {
-        {"EST5EDT,M3.2.0,M11.1.0", 300, -60, {3, 0, 2, 2}, {11, 0, 1, 2}},
-        {"AEST-10AEDT,M10.1.0,M4.1.0/3", -600, -60, {10, 0, 1, 2}, {4, 0, 1, 3}},
-        {"<-04>4<-03>,M9.1.6/22,M4.1.6/22", 240, -60, {9, 6, 1, 22}, {4, 6, 1, 22}},
-        {"IST-1GMT0,M10.5.0,M3.5.0/1", 0, -60, {3, 0, 5, 1}, {10, 0, 5, 2}},
-        {"CET-1CEST", -60, -60, {3, 0, 2, 2}, {11, 0, 1, 2}},  // no rules: the C library's default
+        {"EST5EDT,M3.2.0,M11.1.0", 300, -60, {3, 8, 2, 0}, {11, 1, 2, 0}},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", -600, -60, {10, 4, 2, 0}, {4, 5, 3, 0}},
+        {"<-04>4<-03>,M9.1.6/22,M4.1.6/22", 240, -60, {9, 5, 22, 0}, {4, 4, 22, 0}},
+        {"IST-1GMT0,M10.5.0,M3.5.0/1", 0, -60, {3, 29, 1, 0}, {10, 25, 2, 0}},
+        // No rules: the C library takes New York's dates (its posixrules
+        // file) and changes at hours of its own; the record follows it.
+        {"CET-1CEST", -60, -60, {3, 8, 14, 0}, {11, 1, 8, 0}},
     };
     for (const Case& c : cases) {
         ScopedTz tz(c.tz);
         const TIME_ZONE_INFORMATION zone = RecordAt(At(2026, 1, 1, 12));
         EXPECT_EQ(zone.Bias, c.bias) << c.tz;
         EXPECT_EQ(zone.DaylightBias, c.daylightBias) << c.tz;
-        ExpectDayOfWeekRule(zone.DaylightDate, c.start[0], c.start[1], c.start[2], c.start[3], c.tz);
-        ExpectDayOfWeekRule(zone.StandardDate, c.end[0], c.end[1], c.end[2], c.end[3], c.tz);
+        ExpectChange(zone.DaylightDate, 2026, c.start, c.tz);
+        ExpectChange(zone.StandardDate, 2026, c.end, c.tz);
         for (SerialDate moment : Noons2026()) ExpectBiasAgrees(moment, c.tz);
     }
 }
 
-TEST_F(HostZone, PosixRuleTextsTheDayOfWeekFormCannotSay) {
+TEST_F(HostZone, PosixRuleTextsOfOtherDays) {
     const char* texts[] = {
         "<+0330>-3:30<+0430>,J80/0,J264/0",  // days of the year
         "<-02>2<-01>,M3.5.0/-1,M10.5.0/0",   // an hour before midnight
@@ -318,12 +279,13 @@ TEST_F(HostZone, PosixRuleTextsTheDayOfWeekFormCannotSay) {
             }
         }
     }
-    // Daylight time all year: no change is left, one offset holds.
+    // Daylight time all year, as the text means it; the C library leaves
+    // five hours of standard time at the end of 31 December, and the record
+    // follows the C library.
     ScopedTz tz("EST5EDT,0/0,J365/25");
-    const TIME_ZONE_INFORMATION zone = RecordAt(At(2026, 6, 1, 12));
-    EXPECT_EQ(zone.Bias, 240);
-    EXPECT_EQ(zone.StandardDate.wMonth, 0);
     for (SerialDate moment : Noons2026()) ExpectBiasAgrees(moment, "EST5EDT,0/0,J365/25");
+    EXPECT_EQ(BiasAt(At(2026, 12, 31, 12)), 240);
+    ExpectBiasAgrees(At(2026, 12, 31, 21), "EST5EDT,0/0,J365/25 in its last hours");
 }
 
 TEST_F(HostZone, NamesColonsAndPaths) {
@@ -340,13 +302,15 @@ TEST_F(HostZone, TzUnsetReadsTheSystemSetting) {
     for (SerialDate moment : Noons2026()) ExpectBiasAgrees(moment, "/etc/localtime");
 }
 
-TEST_F(HostZone, UnreadableZonesLeaveTheRecordZeroed) {
-    // The C library takes an unknown name as GMT; the record stays zeroed,
-    // which GetLocalBias reads as GMT as well.
+TEST_F(HostZone, UnreadableZonesReadAsGmt) {
+    // The C library takes an unknown name as GMT, and so does the record:
+    // Bias 0 and no changes.
     for (const char* setting : {"Nowhere/Land", "Mars", ":Nowhere", "/nonexistent/zone", kZoneDirectory, "/dev/zero"}) {
         ScopedTz tz(setting);
         const TIME_ZONE_INFORMATION zone = RecordAt(At(2026, 7, 1, 12));
-        EXPECT_TRUE(IsZeroed(zone)) << setting;
+        EXPECT_EQ(zone.Bias, 0) << setting;
+        EXPECT_EQ(zone.StandardDate.wMonth, 0) << setting;
+        EXPECT_EQ(zone.DaylightDate.wMonth, 0) << setting;
         EXPECT_EQ(BiasAt(At(2026, 7, 1, 12)), 0) << setting;
         EXPECT_EQ(CLibraryBias(At(2026, 7, 1, 12)), 0) << setting;
     }

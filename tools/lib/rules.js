@@ -85,7 +85,9 @@ function nearestRuleText(rule, shift, years) {
 }
 
 // Field 3, field 4 and the standard offset (minutes east) of a zone, from its
-// present POSIX rule. Daylight time must be one hour ahead of standard time.
+// present POSIX rule. The rule texts always mean one hour of daylight time; a
+// zone whose shift is another amount (Lord Howe's 30 minutes) gets the texts
+// nearest to its changes and is never exact.
 function placeRules(zone, years) {
   const p = zone.posix;
   if (p.dst === null) return { start: NO_DAYLIGHT, end: NO_DAYLIGHT, standard: zone.standardMinutes(), exact: true };
@@ -93,14 +95,14 @@ function placeRules(zone, years) {
   if (p.dst < p.std) { // negative daylight time: the database's winter is our standard time
     [startRule, endRule, standard, daylight] = [p.end, p.start, p.dst, p.std];
   }
-  if (daylight - standard !== 3600) throw new Error(`${zone.name}: daylight shift is not one hour`);
+  const shift = daylight - standard;
   // The start time is on the clock in force before the change (standard
-  // time); the end time is on the daylight clock, one hour ahead.
+  // time); the end time is on the daylight clock, `shift` ahead.
   const start = nearestRuleText(startRule, 0, years);
-  const end = nearestRuleText(endRule, 3600, years);
+  const end = nearestRuleText(endRule, shift, years);
   return {
     start: start.text, end: end.text, standard: Math.round(standard / 60),
-    exact: start.days === 0 && end.days === 0 && start.gap < 1e-6 && end.gap < 1e-6,
+    exact: shift === 3600 && start.days === 0 && end.days === 0 && start.gap < 1e-6 && end.gap < 1e-6,
     gapHours: start.gap / years.length + end.gap / years.length,
   };
 }

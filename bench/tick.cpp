@@ -1,0 +1,68 @@
+// The cost of one clock tick of the real window (offscreen platform): CPU
+// time per tick, once for ticks that change no text (the host's clock stands
+// still) and once for ticks whose time label changes (a minute per tick).
+// The host's clock is read through the C library (America/New_York), the
+// place's offset from the system's tz database (London selected).
+// Usage: varnelo_bench_tick   (prints microseconds of CPU per tick)
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "mainwindow/timebox.h"
+#include "timecalc/clock.h"
+#include "toolkit/controls.h"
+#include "toolkit/settingsstore.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Microseconds of CPU per tick over `ticks` ticks; `step` seconds between them.
+double MeasureTicks(Timebox& window, timecalc::FakeClock& clock, int ticks, int step) {
+    const double start = CpuSeconds();
+    for (int i = 0; i < ticks; ++i) {
+        clock.AdvanceSeconds(step);
+        window.Tick();
+    }
+    return (CpuSeconds() - start) / ticks * 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+    QApplication app(argc, argv);
+    timecalc::FakeClock clock;
+    clock.SetInstant(1795000000);  // 2026-11-18, a Wednesday
+    timecalc::InstallClock(&clock);
+
+    toolkit::MemorySettingsStore store;
+    store.SaveSetting(Timebox::kSettingsApplication, Timebox::kSettingsSection, QStringLiteral("TimeFormat"),
+                      QStringLiteral("2"));
+    TimeboxServices services;
+    services.appDirectory = QCoreApplication::applicationDirPath().toStdString() + "/../app";
+    services.settings = &store;
+    Timebox window(std::move(services));
+    window.Timer1->SetEnabled(false);
+    for (int row = 0; row < window.Combo1->ListCount(); ++row)
+        if (window.Combo1->List(row).startsWith(QStringLiteral("London"))) window.Combo1->SetListIndex(row);
+    window.show();
+    QCoreApplication::processEvents();
+
+    constexpr int kTicks = 20000;
+    MeasureTicks(window, clock, 1000, 0);  // warm up
+    const double unchanged = MeasureTicks(window, clock, kTicks, 0);
+    const double changed = MeasureTicks(window, clock, kTicks, 60);
+    std::printf("place %s\n", window.cboText->Caption().toUtf8().constData());
+    std::printf("tick without a text change: %.2f us CPU\n", unchanged);
+    std::printf("tick with a text change:    %.2f us CPU\n", changed);
+    return unchanged <= 20.0 ? 0 : 1;
+}

@@ -1,0 +1,74 @@
+// A tz database zone file (TZif, RFC 8536) as a list of changes of offset,
+// with the POSIX rule text that closes a version 2+ file and continues its
+// table beyond the last listed change ("EST5EDT,M3.2.0,M11.1.0").
+// Offsets here are seconds east of GMT; instants are seconds since
+// 1970-01-01 00:00 GMT ("UTC seconds").
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toolkit::tzfile {
+
+// One day of a POSIX rule text.
+struct RuleDay {
+    enum class Kind {
+        Julian,        // "Jn": day [1:365] of the year, 29 February never counted
+        ZeroBased,     // "n": day [0:365] of the year, 29 February counted
+        MonthWeekDay,  // "Mm.w.d"
+    };
+    Kind kind = Kind::MonthWeekDay;
+    int day = 0;               // Julian, ZeroBased
+    int month = 0;             // [1:12]
+    int occurrence = 0;        // [1:5] (5 == last)
+    int weekday = 0;           // [0:6], Sunday == 0
+    std::int32_t time = 7200;  // seconds on the clock in force before the change, [-167 h:167 h]
+};
+
+// A POSIX rule text: std offset [dst [offset] [,start[/time],end[/time]]].
+struct PosixZone {
+    std::string standardName;
+    std::string daylightName;
+    std::int32_t standardOffset = 0;  // seconds east of GMT
+    std::int32_t daylightOffset = 0;  // seconds east of GMT
+    bool hasDaylight = false;
+    RuleDay start;  // daylight time begins, on the standard clock
+    RuleDay end;    // daylight time ends, on the daylight clock
+};
+
+// Reads a rule text as the C library does: a daylight name without rules
+// takes the US rules (second Sunday of March to first Sunday of November,
+// 02:00), and text after a complete rule is ignored. Nothing if it is not one.
+std::optional<PosixZone> ParsePosixZone(std::string_view text);
+
+// From `utc` on, the zone keeps `offset` (seconds east of GMT) and the tz
+// daylight flag `isDaylight` (the file's own flag: Europe/Dublin's winter and
+// Casablanca's Ramadan month carry it too), under the abbreviation `name`.
+struct Change {
+    std::int64_t utc = 0;
+    std::int32_t offset = 0;
+    bool isDaylight = false;
+    std::string name;
+};
+
+// The changes a yearly rule makes in the years [fromYear:toYear], ascending.
+std::vector<Change> RuleChanges(const PosixZone& zone, int fromYear, int toYear);
+
+struct ZoneFile {
+    Change first;                   // in force before the first listed change (utc unused)
+    std::vector<Change> table;      // listed changes, strictly ascending
+    std::optional<PosixZone> rule;  // continues the table; absent in version 1 files
+};
+
+// The bytes of a zone file; nothing unless they are a whole, consistent file
+// whose offsets lie within a day of GMT.
+std::optional<ZoneFile> ParseZoneFile(std::string_view bytes);
+
+// A regular file of at most 1 MiB, parsed; nothing otherwise.
+std::optional<ZoneFile> ReadZoneFile(const std::filesystem::path& path);
+
+}  // namespace toolkit::tzfile

@@ -1,0 +1,95 @@
+// The tz database as a host service: the offset, standard offset and daylight
+// state of a named zone ("Europe/Dublin") at an instant. The real database
+// reads the system's zone files, kept current by its tzdata package; tests
+// hand the window a fake.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+// A zone at one instant, minutes east of GMT.
+//   place time = GMT + offset
+// Standard time "as people there know it": the tz database's daylight flag
+// is not taken alone, since it marks Dublin's winter and Casablanca's Ramadan
+// month as daylight time (a negative saving). Over the period of constant
+// offset that holds the instant and its two neighbours:
+// - the period lasts 400 days or more (or has no end), or no neighbour
+//   differs in the daylight flag: standard time, and the standard offset is
+//   the present offset (Windhoek since 2017, on its old winter "daylight"
+//   flag's other side, is on standard time);
+// - otherwise, with the neighbour of the other flag (the earlier one when
+//   both differ): the standard offset is the lower of the two offsets, unless
+//   the zone's stay at that lower offset is shorter than 60 days, when it is
+//   the higher one (a month's break, not a season);
+// - daylight time is an offset above the standard offset; its amount is
+//   whatever the database says (30 minutes at Lord Howe, 2 hours at Troll).
+// So Dublin is +00:00 standard in winter and +01:00 daylight in summer, and
+// Casablanca is on standard time all year, standard offset +01:00, its
+// present offset +00:00 in the Ramadan month.
+struct ZoneState {
+    std::int16_t offset = 0;          // in force at the instant
+    std::int16_t standardOffset = 0;  // standard time, as above
+    bool daylight = false;            // offset > standardOffset
+    bool operator==(const ZoneState&) const = default;
+};
+
+class ZoneDatabase {
+public:
+    virtual ~ZoneDatabase() = default;
+    // The zone `name` at `gmtSeconds` (seconds since 1970-01-01 00:00 GMT).
+    // Nothing when the database has no such zone, or cannot be read.
+    virtual std::optional<ZoneState> StateAt(std::string_view name, std::int64_t gmtSeconds) = 0;
+};
+
+// The system's tz database: the zone files under TZDIR, else
+// /usr/share/zoneinfo. A zone's file is read on its first question and kept:
+// each question then only looks the instant up among the zone's periods
+// (binary search). At most once a minute (of the host's running time, not of
+// the instants asked about), the file's modification time is looked at, and a
+// changed file (a tzdata upgrade) is read again; a file that went away makes
+// the zone unavailable.
+// Past its listed changes a zone follows its file's closing rule, worked out
+// to the end of 2199; the last offset holds after that.
+// A name is taken only if it is a relative path of letters, digits and "_",
+// "-", "+", "/" with no empty, "." or ".." part.
+class SystemZoneDatabase final : public ZoneDatabase {
+public:
+    // The minutes of the host's running time, for the once-a-minute look.
+    using MinuteCounter = std::function<std::int64_t()>;
+
+    SystemZoneDatabase();
+    // `minutes` empty: the host's steady clock.
+    explicit SystemZoneDatabase(std::filesystem::path directory, MinuteCounter minutes = {});
+    std::optional<ZoneState> StateAt(std::string_view name, std::int64_t gmtSeconds) override;
+
+    // One stretch of constant offset and daylight flag.
+    struct Period {
+        std::int64_t from;  // first second, seconds since 1970-01-01 00:00 GMT
+        ZoneState state;
+    };
+
+private:
+    struct Zone {
+        bool readable = false;
+        std::filesystem::file_time_type modified{};
+        std::int64_t checkedMinute = 0;  // running minute when the file was last looked at
+        std::vector<Period> periods;     // ascending; the first from the beginning of time
+    };
+    void Load(const std::string& name, Zone& zone) const;
+
+    std::filesystem::path directory_;
+    MinuteCounter minutes_;
+    std::map<std::string, Zone, std::less<>> zones_;  // nodes stay put: lastZone_ points into it
+    Zone* lastZone_ = nullptr;                         // the zone last asked about, or nullptr
+    std::string lastName_;                             // its name
+};
+
+}  // namespace toolkit
