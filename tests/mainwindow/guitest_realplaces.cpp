@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QImage>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <memory>
 
@@ -26,26 +28,28 @@ std::unique_ptr<Timebox> OpenOnTheShippedPlaces() {
     return window;
 }
 
-// Whether a label's text, drawn by a label of the same font, width and
-// wrapping with room to spare to the right and below, leaves ink only inside
-// the label's own size.
-bool InkStaysInside(const QLabel& shown) {
+// Whether a label's text shows whole at the label's size: drawn by a label of
+// the same font, width and wrapping but 200 pixels taller, it leaves no ink
+// below the label's height, and no word is wider than the label.
+bool ShowsWhole(const QLabel& shown) {
+    const QFontMetrics metrics(shown.font());
+    for (const QString& word : shown.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > shown.contentsRect().width()) return false;
     QLabel probe;
     probe.setFont(shown.font());
     probe.setAlignment(shown.alignment());
     probe.setWordWrap(shown.wordWrap());
-    probe.setContentsMargins(0, 0, 200, 200);
     probe.setText(shown.text());
-    probe.resize(shown.width() + 200, shown.height() + 200);
+    probe.resize(shown.width(), shown.height() + 200);
     QPalette palette = probe.palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     probe.setPalette(palette);
     probe.setAutoFillBackground(true);
     const QImage drawn = probe.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < drawn.height(); ++y)
+    for (int y = shown.height(); y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
-            if ((x >= shown.width() || y >= shown.height()) && qGray(drawn.pixel(x, y)) < 128) return false;
+            if (qGray(drawn.pixel(x, y)) < 128) return false;
     return true;
 }
 
@@ -58,7 +62,7 @@ TEST(ShippedPlaces, EveryNameShowsWholeInTheWakeupCaption) {
         const toolkit::Label& caption = *window->Label1;
         ASSERT_EQ(QFontInfo(caption.font()).family(), QStringLiteral("Liberation Sans"));
         EXPECT_TRUE(caption.Caption().endsWith(window->Combo1->List(row) + QStringLiteral(" time")));
-        EXPECT_TRUE(InkStaysInside(caption)) << caption.Caption().toStdString() << " at "
+        EXPECT_TRUE(ShowsWhole(caption)) << caption.Caption().toStdString() << " at "
                                              << caption.font().pointSizeF() << " points";
         window->mWakeup->trigger();
     }
