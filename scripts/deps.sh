@@ -21,6 +21,7 @@ test_packages=(
   clang libclang-rt-dev              # libFuzzer and the sanitizers
   xvfb xauth openbox xdotool wmctrl x11-utils  # a real display and window manager
   faketime                           # a start time for the end-to-end tests
+  dbus at-spi2-core python3-pyatspi  # private session and accessibility buses, read as a screen reader does
   pulseaudio pulseaudio-utils sox    # a private sound server with a null sink
   desktop-file-utils appstream dpkg-dev file  # packaging checks
 )
