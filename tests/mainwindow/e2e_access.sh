@@ -27,7 +27,7 @@ fail() {
 }
 
 mkdir -p "$work/fb"
-# The later -screen option overrides the helper's 1024x768.
+# The later -screen option overrides the 1024x768 of xsession.sh.
 start_x_session -fbdir "$work/fb" -screen 0 1280x1024x24 || fail "no X display with a window manager"
 screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 [[ "$screen" == 1280x1024 ]] || fail "the screen is $screen, not 1280x1024"
