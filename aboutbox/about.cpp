@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "timecalc/format.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/controls.h"
+#include "toolkit/desktopprograms.h"
 #include "toolkit/twips.h"
 
 namespace aboutbox {
@@ -92,10 +94,12 @@ About::About(QWidget* owner)
     Label3_[0] = MakeLabel(this, QStringLiteral("Label3_0"), toolkit::TwipsRect(2280, 2760, 3735, 375), kYellow,
                            toolkit::SansFont(9.75, true));
 
-    // What the program is, where its help is, and where its source lives.
-    SizeToText(Label3_[3], QStringLiteral("Varnelo, a world clock for the Linux desktop"));
-    SizeToText(Label3_[1], QStringLiteral("Help: Help Topics (F1) opens Pellicor.html beside the program"));
-    Label3_[0]->setText(QStringLiteral("Source: the Varnelo repository"));
+    // The licence, where the help page is on this machine, and how to report
+    // a problem with the installed package.
+    SizeToText(Label3_[3], QStringLiteral("Licence: GNU GPL 3 or later"));
+    SizeToText(Label3_[1], QStringLiteral("Help: %1").arg(QDir::toNativeSeparators(
+                               toolkit::HelpFilePath(QCoreApplication::applicationDirPath()))));
+    Label3_[0]->setText(QStringLiteral("Report problems: reportbug varnelo"));
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));

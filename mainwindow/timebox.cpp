@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 #include <algorithm>
+#include <QTimer>
 #include <cmath>
 #include <exception>
 
@@ -91,6 +93,7 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
                                     devicePixelRatioF()));
     setFont(toolkit::SansFont(8.25, false));
     BuildLayout();
+    BuildAccessibleNames();
     BuildMenus();
     ConnectEvents();
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
@@ -116,6 +119,10 @@ void Timebox::BuildLayout() {
     setCentralWidget(Surface);
 
     // Children are made from back to front; a later sibling lies in front.
+    globeArea_ = new toolkit::Label(Surface);
+    SetTwipsGeometry(globeArea_, kGlobeLeft, kGlobeTop, kGlobeWidth, kGlobeHeight);
+    globeArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     Shape1 = new toolkit::HatchedRectangle(Surface);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     SetTwipsGeometry(Shape1, 840, 0, 8205, 675);
@@ -158,6 +165,10 @@ void Timebox::BuildLayout() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     SetTwipsGeometry(Combo1, 1320, 570, 3975, 2460);
     Combo1->setFont(toolkit::SansFont(9.75, false));
+    // A drop-down that the mouse works: the keys act on the map, and a list
+    // holding the focus would hand it on to a hidden control when it closes.
+    Combo1->setFocusPolicy(Qt::NoFocus);
+    Combo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         QPalette palette = Combo1->palette();
         palette.setColor(QPalette::Base, Qt::white);
@@ -170,10 +181,13 @@ void Timebox::BuildLayout() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     SetTwipsGeometry(Frame1, 0, 630, 9045, 5055);
     Frame1->setAutoFillBackground(true);
+    Frame1->hide();  // behind the map
     {
         Label1 = new toolkit::Label(Frame1);
         Label1->setObjectName(QStringLiteral("Label1"));
-        SetTwipsGeometry(Label1, 1365, 1260, 4440, 615);
+        // Room for the place's longest name over two lines: as wide as the
+        // space left of AlarmTime and down to Label2.
+        SetTwipsGeometry(Label1, 1365, 1260, 5040, 900);
         Label1->setFont(toolkit::SansFont(12, true));
         Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label1->setWordWrap(true);
@@ -189,6 +203,7 @@ void Timebox::BuildLayout() {
         SetTwipsGeometry(AlarmTime, 6510, 1260, 2010, 540);
         AlarmTime->setFont(toolkit::SansFont(13.5, true));
         AlarmTime->setAcceptRichText(false);
+        AlarmTime->setTabChangesFocus(true);
         AlarmTime->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         AlarmTime->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         AlarmTime->document()->setDocumentMargin(2);
@@ -211,6 +226,7 @@ void Timebox::BuildLayout() {
         HScroll1->setSingleStep(1);
         HScroll1->setValue(360);
         HScroll1->setTracking(false);  // Change when the thumb is let go, not while dragging
+        HScroll1->setFocusPolicy(Qt::StrongFocus);  // the arrow keys step it
 
         Label2 = new toolkit::Label(Frame1);
         Label2->setObjectName(QStringLiteral("Label2"));
@@ -240,6 +256,12 @@ void Timebox::BuildLayout() {
         button(Command4, "Command4", 5040, 1275, "Sound Test", true);
         button(Command2, "Command2", 6405, 1065, "Snooze", false);
         button(Command1, "Command1", 7560, 1065, "Cancel", false);
+        // Tab and Shift+Tab go round the panel's controls left to right.
+        QWidget::setTabOrder(AlarmTime, HScroll1);
+        QWidget::setTabOrder(HScroll1, Command3);
+        QWidget::setTabOrder(Command3, Command4);
+        QWidget::setTabOrder(Command4, Command2);
+        QWidget::setTabOrder(Command2, Command1);
     }
 
     Picture1 = new toolkit::PictureBox(Surface);
@@ -264,11 +286,36 @@ void Timebox::BuildLayout() {
     StatusBar->SetForeColor(Qt::white);
     StatusBar->setFont(toolkit::SansFont(8.25, true));
     StatusBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (toolkit::Label*& segment : stripSegments_) {
+        segment = new toolkit::Label(StatusBar);
+        segment->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
     Timer1 = new toolkit::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(1000);
     Timer1->SetSecondAlignment(true);
+}
+
+void Timebox::BuildAccessibleNames() {
+    // Labels whose caption changes get a fixed name; the caption is read as
+    // their description.
+    cboText->SetAccessibleCaption(QStringLiteral("Place"));
+    TimeLabel->SetAccessibleCaption(QStringLiteral("Place time"));
+    DSTlabel->SetAccessibleCaption(QStringLiteral("Daylight saving"));
+    AlarmRemaining->SetAccessibleCaption(QStringLiteral("Time remaining until the wakeup call"));
+    const std::array<const char*, 3> segmentNames{"Std. GMT Bias", "Current GMT Bias", "Local Time Bias"};
+    for (std::size_t segment = 0; segment < stripSegments_.size(); ++segment)
+        stripSegments_[segment]->setAccessibleName(QString::fromLatin1(segmentNames[segment]));
+    globeArea_->setAccessibleName(QStringLiteral("Globe facing the noon meridian"));
+    Image1->setAccessibleName(QStringLiteral("Open the list of places"));
+    Combo1->setAccessibleName(QStringLiteral("Places"));
+    Picture1->setAccessibleName(QStringLiteral("World time-zone map"));
+    StatusBar->setAccessibleName(QStringLiteral("Offsets of the place"));
+    Frame1->setAccessibleName(QStringLiteral("Wakeup call"));
+    Image2->setAccessibleName(QStringLiteral("Alarm clock"));
+    AlarmTime->setAccessibleName(QStringLiteral("Wakeup time"));
+    HScroll1->setAccessibleName(QStringLiteral("Wakeup time in minutes after midnight"));
 }
 
 void Timebox::BuildMenus() {
@@ -349,6 +396,7 @@ void Timebox::Form_Load() {
         for (const std::string& text : items) Combo1->AddItem(QString::fromStdString(text));
     } catch (const std::exception&) {
     }
+    Combo1->FitWholeRows();
     // 2.
     Combo1->raise();
     // 3.-5. Placement, in twips.
@@ -357,16 +405,20 @@ void Timebox::Form_Load() {
         const QRect screenArea = screen != nullptr ? screen->geometry() : QRect(0, 0, 640, 480);
         const double screenWidth = toolkit::PixelsToTwips(screenArea.width());
         const double screenHeight = toolkit::PixelsToTwips(screenArea.height());
-        const double width = toolkit::PixelsToTwips(frameGeometry().width());
-        const double height = toolkit::PixelsToTwips(frameGeometry().height());
-        const double centreLeft = (screenWidth - width) / 2;
-        const double centreTop = (screenHeight - height) / 2;
+        const double innerWidth = toolkit::PixelsToTwips(width());
+        const double innerHeight = toolkit::PixelsToTwips(height());
+        // Unframed until shown: the check runs again on the framed window
+        // (CheckFramedPlacement).
+        const mainwindow::FrameExtents frame = FrameExtentsNow();
+        const double centreLeft = (screenWidth - (frame.left + innerWidth + frame.right)) / 2;
+        const double centreTop = (screenHeight - (frame.top + innerHeight + frame.bottom)) / 2;
         mainwindow::Placement placement;
         placement.left = mainwindow::StoredEdge(ReadSetting(services_.settings, QStringLiteral("Left")), centreLeft,
                                                 toolkit::PixelsToTwips(x()));
         placement.top = mainwindow::StoredEdge(ReadSetting(services_.settings, QStringLiteral("Top")), centreTop,
                                                toolkit::PixelsToTwips(y()));
-        placement = mainwindow::CheckPlacement(placement, width, height, screenWidth, screenHeight);
+        placement =
+            mainwindow::CheckPlacement(placement, innerWidth, innerHeight, frame, screenWidth, screenHeight);
         move(static_cast<int>(std::lround(placement.left / toolkit::kTwipsPerPixel)),
              static_cast<int>(std::lround(placement.top / toolkit::kTwipsPerPixel)));
         // 6. Centre the map only where it is much narrower than the window.
@@ -440,6 +492,50 @@ timecalc::SerialDate Timebox::ReadHostClock() {
     return reading.hostNow;
 }
 
+void Timebox::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (frameWatch_ != nullptr) return;  // the first showing only
+    frameWatch_ = new QTimer(this);
+    frameWatch_->setInterval(50);
+    connect(frameWatch_, &QTimer::timeout, this, &Timebox::CheckFramedPlacement);
+    frameWatch_->start();
+}
+
+mainwindow::FrameExtents Timebox::FrameExtentsNow() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const auto twips = [](int pixels) { return static_cast<double>(toolkit::PixelsToTwips(pixels)); };
+    return {twips(inner.left() - outer.left()), twips(inner.top() - outer.top()),
+            twips(outer.right() - inner.right()), twips(outer.bottom() - inner.bottom())};
+}
+
+void Timebox::CheckFramedPlacement() {
+    const mainwindow::FrameExtents frame = FrameExtentsNow();
+    const bool framed = frame.left > 0 || frame.top > 0 || frame.right > 0 || frame.bottom > 0;
+    if (!framed && ++frameWatchTicks_ < 60) return;  // a window manager frames it soon, or never
+    frameWatch_->stop();
+    if (!framed || isMinimized()) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const mainwindow::Placement now{static_cast<double>(toolkit::PixelsToTwips(x())),
+                                    static_cast<double>(toolkit::PixelsToTwips(y()))};
+    const mainwindow::Placement placed = mainwindow::CheckPlacement(
+        now, toolkit::PixelsToTwips(width()), toolkit::PixelsToTwips(height()), frame,
+        toolkit::PixelsToTwips(screen->geometry().width()), toolkit::PixelsToTwips(screen->geometry().height()));
+    if (placed.left != now.left || placed.top != now.top)
+        move(static_cast<int>(std::lround(placed.left / toolkit::kTwipsPerPixel)),
+             static_cast<int>(std::lround(placed.top / toolkit::kTwipsPerPixel)));
+}
+
+void Timebox::ShowMessage(const QString& text) {
+    if (services_.messageBox) {
+        services_.messageBox(text, kTitle);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
 // ---------------------------------------------------------------- clock
 
 void Timebox::Timer1_Timer() { Tick(); }
@@ -483,8 +579,13 @@ void Timebox::mFormat_Click(int index) {
     mFormat[static_cast<std::size_t>(index)]->setChecked(true);
     ClockFormat = choice->clockFormat;
     AlarmFormat = choice->alarmFormat;
-    AlarmTime->setPlainText(
-        QString::fromStdString(timecalc::Format(AlarmTime->toPlainText().toStdString(), AlarmFormat)));
+    // The text is rewritten in the new format; a line break after it (the
+    // initial text has one) stays.
+    QString alarmText = AlarmTime->toPlainText();
+    const bool lineBreak = alarmText.endsWith(QLatin1Char('\n'));
+    if (lineBreak) alarmText.chop(1);
+    AlarmTime->setPlainText(QString::fromStdString(timecalc::Format(alarmText.toStdString(), AlarmFormat)) +
+                            (lineBreak ? QStringLiteral("\n") : QString()));
     Tick();
 }
 

@@ -18,6 +18,7 @@
 #include "timecalc/serialdate.h"
 #include "placeoffset.h"
 #include "wakeupcall.h"
+#include "windowsettings.h"
 
 class QAction;
 class QGroupBox;
@@ -26,6 +27,7 @@ class QPainter;
 class QPushButton;
 class QScrollBar;
 class QTextEdit;
+class QTimer;
 
 namespace toolkit {
 class HatchedRectangle;
@@ -56,6 +58,11 @@ struct TimeboxServices {
     // the window. nullptr: the system's own (toolkit::SystemZoneDatabase).
     toolkit::ZoneDatabase* zoneDatabase = nullptr;
 
+    // Shows a message with an OK button and a caption (the invalid alarm
+    // time, a help page or settings program that could not be opened).
+    // Empty: a modal message box.
+    std::function<void(const QString& text, const QString& caption)> messageBox;
+
     // --- wakeup call (timebox_wakeup.cpp) ---
     // Plays alarm.wav; not owned, must outlive the window. nullptr: the
     // desktop's sound server (toolkit::CanberraWavePlayer).
@@ -64,9 +71,6 @@ struct TimeboxServices {
     // window. nullptr: the desktop's notification service
     // (toolkit::DBusNotifier), reached on the first ring.
     toolkit::Notifier* notifier = nullptr;
-    // Shows a message with an OK button and a caption. Empty: a modal
-    // message box.
-    std::function<void(const QString& text, const QString& caption)> messageBox;
 
     // --- menu commands (timebox_menus.cpp) ---
     // Starts the date-and-time settings and the help viewer; not owned, must
@@ -192,13 +196,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildLayout();
+    void BuildAccessibleNames();
     void BuildMenus();
     void ConnectEvents();
     // Reads the host's clock once: LocalBias from the reading; returns hostNow.
     timecalc::SerialDate ReadHostClock();
+    // A message box with the application title as its caption.
+    void ShowMessage(const QString& text);
+
+    // --- placement (timebox.cpp) ---
+    // The window frame's edges as the window manager draws it, twips; all 0
+    // until the window is framed.
+    mainwindow::FrameExtents FrameExtentsNow() const;
+    // Start-up's edge check once the window manager has framed the window:
+    // looked for every 50 ms for 3 s after the first showing.
+    void CheckFramedPlacement();
+    QTimer* frameWatch_ = nullptr;
+    int frameWatchTicks_ = 0;  // [0:60]
 
     TimeboxServices services_;
     bool unloaded_ = false;
@@ -221,8 +239,18 @@ private:
     std::shared_ptr<toolkit::ZoneDatabase> ownZoneDatabase_;  // made on first use
     unsigned long long selectionUpdates_ = 0;  // selection updates begun, to spot a newer one
     std::array<QString, 3> biasStripTexts_;  // standard, current, local; empty: nothing to draw
+    // Unpainted children of the strip over its three texts, so a screen
+    // reader reads each segment: accessible name and description.
+    std::array<toolkit::Label*, 3> stripSegments_{};
+    // Unpainted child of the window's surface over the globe, for its
+    // accessible name.
+    toolkit::Label* globeArea_ = nullptr;
 
     // --- wakeup call (timebox_wakeup.cpp) ---
+    // Brings the panel in front of the map (shown, the focus in AlarmTime)
+    // or the map in front of it (the panel hidden, out of the keyboard's and
+    // screen readers' way; the focus on the map).
+    void ShowPanel(bool inFront);
     // Shows what a step of the alarm changed: texts, buttons, sound, panel.
     void ShowWakeupUpdate(const mainwindow::WakeupCall::Update& update);
     // The player of the services, or the desktop's own when none was given.

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,8 +59,11 @@ void Timebox::Combo1_Click() {
     const QString item = Combo1->List(row);
     // 2.-3.
     cboText->SetCaption(item);
+    Picture1->setAccessibleDescription(item);
     Combo1->hide();
     cboText->SetBorder(false);
+    // Whenever the map is in front, the keys go to it.
+    if (!Frame1->isVisible()) Picture1->setFocus(Qt::OtherFocusReason);
     // 4.-5. The tz database's offset of the place's zone, else its record's
     // (a record whose offset is not a number counts as offset 0).
     ShowPlaceOffset(row, mainwindow::PlaceOffsetAt(ZoneTable, row, hostNow, LocalBias, &PlaceZones()));
@@ -178,6 +183,19 @@ void Timebox::RedrawBiasStrip() {
                  QString::fromStdString(strip.local)};
     }
     biasStripTexts_ = texts;
+    // The segments as text for screen readers, each over its painted text.
+    const QFontMetricsF metrics(StatusBar->font());
+    std::array<double, 3> widths{};
+    for (std::size_t segment = 0; segment < widths.size(); ++segment)
+        widths[segment] = PixelsToTwipsF(metrics.horizontalAdvance(texts[segment]));
+    const mainwindow::BiasStripLayout layout = mainwindow::LayOutBiasStrip(widths);
+    for (std::size_t segment = 0; segment < stripSegments_.size(); ++segment) {
+        toolkit::Label* area = stripSegments_[segment];
+        area->setAccessibleDescription(texts[segment]);
+        area->setGeometry(static_cast<int>(TwipsToPixelsF(layout.textLeft[segment])), 0,
+                          static_cast<int>(std::ceil(TwipsToPixelsF(widths[segment]))) + 1, StatusBar->height());
+        area->setVisible(!texts[segment].isEmpty());
+    }
     StatusBar->update();
 }
 

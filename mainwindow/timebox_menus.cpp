@@ -1,10 +1,12 @@
 // The main window's remaining menu commands: the desktop's date and time
 // settings, the help page, the About box, Exit, and the Options menu popped up
 // from the time label. Outside programs go through the services' launcher,
-// started directly with their arguments; one that is missing changes nothing.
+// started directly with their arguments; one that is missing, cannot be
+// started or ends in failure is named in a message box, and nothing changes.
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 
 #include "aboutbox/about.h"
 #include "timebox.h"
@@ -18,16 +20,29 @@ toolkit::Launcher& Timebox::MenuLauncher() const {
 
 void Timebox::mLocal_Click() {
     toolkit::Launcher& launcher = MenuLauncher();
-    if (const std::optional<toolkit::ProgramCall> call = toolkit::DateTimeSettingsCall(launcher)) {
-        launcher.Start(*call);
+    const QPointer<Timebox> alive(this);
+    const auto failed = [this, alive] {
+        if (alive) ShowMessage(QStringLiteral("The date and time settings could not be opened."));
+    };
+    const std::optional<toolkit::ProgramCall> call = toolkit::DateTimeSettingsCall(launcher);
+    if (!call) {
+        ShowMessage(QStringLiteral("No program for the date and time settings was found."));
+        return;
     }
+    if (!launcher.StartWatched(*call, failed)) failed();
 }
 
 void Timebox::mHelpTopics_Click() {
     const QString folder = services_.appDirectory.empty() ? QCoreApplication::applicationDirPath()
                                                           : QString::fromStdString(services_.appDirectory.string());
-    // Whether the page is there is the viewer's concern once it has started.
-    MenuLauncher().Start(toolkit::OpenFileCall(toolkit::HelpFilePath(folder)));
+    const QString page = toolkit::HelpFilePath(folder);
+    // The viewer (xdg-open) ends in failure when it finds no program for the
+    // page or no page.
+    const QPointer<Timebox> alive(this);
+    const auto failed = [this, alive, page] {
+        if (alive) ShowMessage(QStringLiteral("The help page could not be opened. It is the file\n%1").arg(page));
+    };
+    if (!MenuLauncher().StartWatched(toolkit::OpenFileCall(page), failed)) failed();
 }
 
 void Timebox::mAbout_Click() {

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -30,14 +29,37 @@
 
 using mainwindow::WakeupCall;
 
+namespace {
+
+// The panel caption's font size, points, and the smallest it is made for a
+// long place name.
+constexpr qreal kLabel1Points = 12;
+constexpr qreal kLabel1SmallestPoints = 9;
+
+}  // namespace
+
 void Timebox::mWakeup_Click() {
     mWakeup->setChecked(!mWakeup->isChecked());
     if (mWakeup->isChecked()) {
-        // The place's name on a line of its own (a label shows no carriage return).
+        // The place's name on a line of its own (a label shows no carriage
+        // return), whole: a long name gets a smaller font.
+        Label1->setFont(toolkit::SansFont(kLabel1Points, true));
         Label1->SetCaption(QString::fromStdString(WakeupCall::PanelCaption(cboText->Caption().toStdString())));
-        Frame1->raise();
+        toolkit::ShrinkFontToFit(Label1, kLabel1SmallestPoints);
+        ShowPanel(true);
     } else {
-        Picture1->raise();  // an armed alarm stays armed
+        ShowPanel(false);  // an armed alarm stays armed
+    }
+}
+
+void Timebox::ShowPanel(bool inFront) {
+    Frame1->setVisible(inFront);
+    if (inFront) {
+        Frame1->raise();
+        AlarmTime->setFocus(Qt::OtherFocusReason);
+    } else {
+        Picture1->raise();
+        Picture1->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -68,7 +90,7 @@ void Timebox::AlarmCheck() {
 void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
     if (update.stopSound) AlarmPlayer().Stop();
     if (update.showMap) {
-        Picture1->raise();
+        ShowPanel(false);
         mWakeup->setChecked(false);
     }
     if (update.alarmText) AlarmTime->setPlainText(QString::fromStdString(*update.alarmText));
@@ -84,13 +106,7 @@ void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
     if (update.ringBegins) AnnounceRing(update.minutesLate);
     if (update.ring) AlarmPlayer().PlayWave(AlarmWavePath(), true);
     if (update.invalidTime) {
-        const QString text = QStringLiteral("Invalid Alarm Time Specified");
-        if (services_.messageBox) {
-            services_.messageBox(text, kTitle);
-        } else {
-            QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
-            box.exec();
-        }
+        ShowMessage(QStringLiteral("Invalid Alarm Time Specified"));
         AlarmTime->setFocus();
     }
 }

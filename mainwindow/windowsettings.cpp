@@ -15,9 +15,12 @@ double StoredEdge(const std::optional<std::string>& stored, double centred, doub
     return *edge;
 }
 
-Placement CheckPlacement(Placement window, double width, double height, double screenWidth, double screenHeight) {
-    if (window.left + width > screenWidth) window = Placement{0, 0};
-    if (window.top + height > screenHeight) window = Placement{0, 0};
+Placement CheckPlacement(Placement window, double width, double height, const FrameExtents& frame,
+                         double screenWidth, double screenHeight) {
+    const double outerWidth = frame.left + width + frame.right;
+    const double outerHeight = frame.top + height + frame.bottom;
+    if (window.left + outerWidth > screenWidth) window = Placement{0, 0};
+    if (window.top + outerHeight > screenHeight) window = Placement{0, 0};
     return window;
 }
 

@@ -24,10 +24,25 @@ inline constexpr double kEdgeLimitTwips = 32767.0 * 15;
 // beyond kEdgeLimitTwips) -> the design position, which the window keeps.
 double StoredEdge(const std::optional<std::string>& stored, double centred, double design);
 
-// Start-up's placement check: a window reaching past the screen's right edge
-// moves to (0, 0); then, one reaching past the bottom edge moves to (0, 0).
-// A window off the left or top edge is left there. All values in twips.
-Placement CheckPlacement(Placement window, double width, double height, double screenWidth, double screenHeight);
+// The widths of the frame the window manager draws around the window (title
+// bar and borders), twips; all 0 for a window not yet framed.
+struct FrameExtents {
+    double left = 0;
+    double top = 0;  // the title bar and the top border
+    double right = 0;
+    double bottom = 0;
+};
+
+// Start-up's placement check on the whole frame: a window whose frame reaches
+// past the screen's right edge moves to (0, 0); then, one whose frame reaches
+// past the bottom edge moves to (0, 0). A window off the left or top edge is
+// left there. `window` is the frame's top-left corner, width and height the
+// window's inner size (menu bar included). All values in twips.
+// Example: a 9060 x 6450 window with a 15-twip border and a 330-twip title bar
+// at (2900, 2500) on a 12000 x 9000 screen: its frame, 9090 x 6810, ends at
+// 11990 across, which fits, and at 9310 down, which does not: (0, 0).
+Placement CheckPlacement(Placement window, double width, double height, const FrameExtents& frame,
+                         double screenWidth, double screenHeight);
 
 // The list position to select from "Default": absent -> 0; a 16-bit integer
 // -> it; not a number -> -1 (nothing; start-up then selects 0).

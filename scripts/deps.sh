@@ -23,6 +23,7 @@ test_packages=(
   faketime                           # a start time for the end-to-end tests
   dbus-daemon                        # a private session bus (dbus-run-session) for the notice tests
   weston xwayland qt6-wayland        # a headless Wayland desktop with Xwayland, both of Qt's ways onto it
+  dbus at-spi2-core python3-pyatspi  # private session and accessibility buses, read as a screen reader does
   pulseaudio pulseaudio-utils sox    # a private sound server with a null sink
   desktop-file-utils appstream dpkg-dev file  # packaging checks
   python3-ephem                      # the sun's position, an independent check of day and night

@@ -1,11 +1,13 @@
 #include "controls.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "keptsurface.h"
 #include "twips.h"
@@ -44,16 +46,47 @@ void Label::SetBorder(bool single) {
 
 void Label::SetAutoSize(bool on) {
     autoSize_ = on;
-    if (on) adjustSize();
+    if (on) FitToText();
+}
+
+void Label::FitToText() {
+    const QRect before = geometry();
+    adjustSize();
+    if (alignment() & Qt::AlignRight)
+        move(before.right() + 1 - width(), before.top());
+    else
+        move(before.topLeft());
 }
 
 void Label::SetCaption(const QString& caption) {
     setText(caption);
-    if (autoSize_) {
-        const QPoint corner = pos();
-        adjustSize();
-        move(corner);
+    if (captionDescribes_) setAccessibleDescription(caption);
+    if (autoSize_) FitToText();
+}
+
+void Label::SetAccessibleCaption(const QString& name) {
+    setAccessibleName(name);
+    captionDescribes_ = true;
+    setAccessibleDescription(text());
+}
+
+bool TextFitsLabel(const QLabel* label) {
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    const QFontMetrics metrics(label->font());
+    const QRect needed = metrics.boundingRect(room, static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                                              label->text());
+    return needed.width() <= room.width() && needed.height() <= room.height() &&
+           label->heightForWidth(label->width()) <= label->height();
+}
+
+bool ShrinkFontToFit(QLabel* label, qreal minPoints) {
+    QFont font = label->font();
+    while (!TextFitsLabel(label) && font.pointSizeF() - 0.25 >= minPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
     }
+    return TextFitsLabel(label);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -205,6 +238,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
+    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) emit Click();
@@ -216,6 +250,14 @@ bool ListBox::SetListIndex(int index) {
     setCurrentRow(index);
     if (index == -1) clearSelection();
     return true;
+}
+
+void ListBox::FitWholeRows() {
+    const int row = count() > 0 ? sizeHintForRow(0) : 0;
+    if (row <= 0) return;
+    const int frame = 2 * frameWidth();
+    const int rows = std::max(1, (height() - frame) / row);
+    resize(width(), frame + rows * row);
 }
 
 QString ListBox::List(int index) const {

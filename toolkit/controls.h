@@ -43,11 +43,16 @@ public:
     void SetBorder(bool single);
     bool HasBorder() const { return border_; }
     // With auto size on, setting the caption resizes the label to its text,
-    // keeping its left and top edges.
+    // keeping its top edge and, as its alignment says, its right edge (right
+    // aligned) or its left edge.
     void SetAutoSize(bool on);
     // Sets the caption; with auto size on, the label fits it afterwards.
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
+    // Gives the label a fixed accessible name (what it shows, e.g. "Place
+    // time"); from then on its caption is its accessible description, so a
+    // screen reader reads both.
+    void SetAccessibleCaption(const QString& name);
 
 signals:
     void Click();
@@ -60,10 +65,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Resizes the label to its text, keeping the edges SetAutoSize names.
+    void FitToText();
     bool border_ = false;
     bool autoSize_ = false;
+    bool captionDescribes_ = false;  // the caption is the accessible description
     bool pressedInside_ = false;
 };
+
+// Shrinks a word-wrapping label's font, a quarter point at a time down to
+// minPoints, until its whole text fits inside the label; returns whether it
+// fits at the size it ends with.
+bool ShrinkFontToFit(QLabel* label, qreal minPoints);
+// Whether a word-wrapping label shows its whole text at its present size.
+bool TextFitsLabel(const QLabel* label);
 
 // An image control: a label showing a picture at its own size.
 class Image : public Label {
@@ -168,6 +183,10 @@ public:
     int ListCount() const { return count(); }
     QString List(int index) const;  // item text; empty outside the list
     void AddItem(const QString& text) { addItem(text); }
+    // Makes the list no taller than its height now but as tall as a whole
+    // number of rows, so no row shows cut off at the bottom. For a list whose
+    // horizontal scroll bar is off.
+    void FitWholeRows();
 
 signals:
     void Click();

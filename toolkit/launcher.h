@@ -1,11 +1,13 @@
 // Starting outside programs, the one seam between Varnelo and the host's
 // program launching. A program is started directly with its own argument list,
 // never through a shell, and runs on detached from Varnelo; a program that is
-// not installed is simply not started.
+// not installed is simply not started. A watched start also reports, later,
+// a program that ends in failure.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace toolkit {
@@ -27,13 +29,19 @@ public:
     // Starts the program detached, with the arguments exactly as given; false
     // when it is not installed or could not be started.
     virtual bool Start(const ProgramCall& call) = 0;
+    // Starts the program as Start does and, should it end with a non-zero
+    // status or by a signal, calls onFailure from the event loop. The program
+    // is never stopped by Varnelo, not even when Varnelo ends first.
+    virtual bool StartWatched(const ProgramCall& call, std::function<void()> onFailure) = 0;
 };
 
-// The host's own launcher: QProcess::startDetached on the resolved path.
+// The host's own launcher: QProcess::startDetached on the resolved path; a
+// watched program is spawned as a child and its end looked for every 200 ms.
 class ProcessLauncher final : public Launcher {
 public:
     bool IsInstalled(const QString& program) const override;
     bool Start(const ProgramCall& call) override;
+    bool StartWatched(const ProgramCall& call, std::function<void()> onFailure) override;
 };
 
 // A launcher for tests: nothing runs; the programs named installed "start"
@@ -45,6 +53,9 @@ public:
 
     bool IsInstalled(const QString& program) const override { return installed_.contains(program); }
     bool Start(const ProgramCall& call) override;
+    bool StartWatched(const ProgramCall& call, std::function<void()> onFailure) override;
+    // Lets the last watched program that started end in failure.
+    void FailLastWatched();
 
     // Calls that started, oldest first.
     const std::vector<ProgramCall>& Started() const { return started_; }
@@ -54,6 +65,7 @@ public:
 private:
     QStringList installed_;
     std::vector<ProgramCall> started_;
+    std::function<void()> lastFailure_;  // of the last watched start
     int refused_ = 0;
 };
 

@@ -1,7 +1,10 @@
 // The per-user settings store: texts addressed by application, section and
 // key. IniSettingsStore keeps them in "<application>.ini" files in the user's
 // XDG config folder and replaces a file atomically when saving; a store that
-// cannot be written loses the change and says so, nothing more.
+// cannot be written loses the change and says so, nothing more. It reads and
+// writes only a regular file (a link to one is followed); a settings path that
+// names anything else (a device, a fifo, a folder, a dangling link) is left
+// alone: nothing is read from it and nothing is saved over it.
 // MemorySettingsStore is the stand-in for tests.
 #pragma once
 
@@ -44,7 +47,9 @@ public:
     static QString FileOf(const QString& application);
 
 private:
-    QSettings& SettingsOf(const QString& application);
+    // The application's settings; nullptr when its path names something
+    // other than a regular file (said once on standard error).
+    QSettings* SettingsOf(const QString& application);
     std::map<QString, std::unique_ptr<QSettings>> files_;
 };
 

@@ -2,10 +2,14 @@
 // owner, and the globe it paints tick by tick from 211.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "aboutbox/about.h"
@@ -52,10 +56,23 @@ TEST(About, CaptionVersionAndTitle) {
     EXPECT_EQ(LabelText(*about, "Label1"), QStringLiteral("Varnelo"));
 }
 
-TEST(About, ContactLinesAreFilledIn) {
+// The three lines say true things: the licence, where the help page is on
+// this machine, and how to report a problem with the package. Nothing
+// invented: no addresses of any kind. Each line shows whole.
+TEST(About, ContactLinesTellTheLicenceTheHelpPageAndHowToReportAProblem) {
     auto about = QuietAbout();
+    EXPECT_EQ(LabelText(*about, "Label3_3"), QStringLiteral("Licence: GNU GPL 3 or later"));
+    EXPECT_EQ(LabelText(*about, "Label3_1"),
+              QStringLiteral("Help: ") + QDir(QCoreApplication::applicationDirPath()).filePath("Pellicor.html"));
+    EXPECT_EQ(LabelText(*about, "Label3_0"), QStringLiteral("Report problems: reportbug varnelo"));
     for (const char* name : {"Label3_0", "Label3_1", "Label3_3"}) {
-        EXPECT_FALSE(LabelText(*about, name).isEmpty()) << name;
+        const QString text = LabelText(*about, name);
+        for (const char* invented : {"@", "http", "www.", "Tel", "Street"})
+            EXPECT_FALSE(text.contains(QLatin1String(invented), Qt::CaseInsensitive)) << name;
+        const auto* label = about->findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->width()) << name;
+        EXPECT_LE(label->heightForWidth(label->width()), std::max(label->height(), QFontMetrics(label->font()).height()))
+            << name;
     }
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
+#include <QTextEdit>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRect>
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "mainwindow/timebox.h"
+#include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
@@ -97,11 +100,10 @@ protected:
         QCoreApplication::sendEvent(map, &release);
     }
 
-    void PressKeyOnMap(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent down(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(window_->Picture1, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
-        QCoreApplication::sendEvent(window_->Picture1, &up);
+    // A key as the user types it: into the window, which hands it to
+    // whatever holds the focus.
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window_->windowHandle(), key, modifiers);
     }
 
     // A left click on a label or image.
@@ -275,42 +277,67 @@ TEST_F(ChooserWindow, ThePressedLook) {
 TEST_F(ChooserWindow, TheListAndKeysAreDeadWhileTheWakeupPanelIsInFront) {
     Timebox& window = Open();
     window.Combo1->SetListIndex(kChicago);
-    window.mWakeup->setChecked(true);
+    window.mWakeup->trigger();
     Click(window.Image1);
     Click(window.cboText);
     EXPECT_TRUE(window.Combo1->isHidden());
     EXPECT_FALSE(window.cboText->HasBorder());
     EXPECT_FALSE(window.Image1->HasBorder());
-    PressKeyOnMap(Qt::Key_Down);
-    PressKeyOnMap(Qt::Key_T);
+    Type(Qt::Key_Down);
+    Type(Qt::Key_T);
     EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
 
-    window.mWakeup->setChecked(false);
-    PressKeyOnMap(Qt::Key_Down);
+    window.mWakeup->trigger();
+    Type(Qt::Key_Down);
     EXPECT_EQ(window.Combo1->ListIndex(), kDenver);
     Click(window.Image1);
     EXPECT_FALSE(window.Combo1->isHidden());
 }
 
+// Picked from the list with the mouse, the next keys still choose places:
+// they neither stay with the closed list nor reach the alarm text behind the
+// map.
+TEST_F(ChooserWindow, KeysAfterAListPickReachTheChooser) {
+    Timebox& window = Open();
+    window.activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isActiveWindow(); }));
+    const QString alarmText = window.AlarmTime->toPlainText();
+    Click(window.Image1);
+    ASSERT_FALSE(window.Combo1->isHidden());
+    const QRect dublin = window.Combo1->visualItemRect(window.Combo1->item(kDublin));
+    QTest::mouseClick(window.Combo1->viewport(), Qt::LeftButton, Qt::NoModifier, dublin.center());
+    ASSERT_EQ(window.Combo1->ListIndex(), kDublin);
+    ASSERT_TRUE(window.Combo1->isHidden());
+
+    Type(Qt::Key_Q);  // no place starts with Q
+    Type(Qt::Key_Down);
+    EXPECT_EQ(window.Combo1->ListIndex(), kTokyo);
+    Type(Qt::Key_C);
+    EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
+    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Chicago USA"));
+    EXPECT_EQ(window.AlarmTime->toPlainText(), alarmText);
+    EXPECT_EQ(QApplication::focusWidget(), window.Picture1);
+}
+
 TEST_F(ChooserWindow, KeysOnTheMap) {
     Timebox& window = Open();
     window.Combo1->SetListIndex(kChicago);
-    PressKeyOnMap(Qt::Key_Up);
+    Type(Qt::Key_Up);
     EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
-    PressKeyOnMap(Qt::Key_T);
+    Type(Qt::Key_T);
     EXPECT_EQ(window.Combo1->ListIndex(), kTokyo);
     EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Tokyo Japan"));
-    PressKeyOnMap(Qt::Key_Down);
-    PressKeyOnMap(Qt::Key_Down);
+    Type(Qt::Key_Down);
+    Type(Qt::Key_Down);
     EXPECT_EQ(window.Combo1->ListIndex(), kAtlantis);
-    PressKeyOnMap(Qt::Key_Down);
+    Type(Qt::Key_Down);
     EXPECT_EQ(window.Combo1->ListIndex(), kAtlantis);
     // D from Dublin, a later D, finds Denver.
     window.Combo1->SetListIndex(kDublin);
-    PressKeyOnMap(Qt::Key_D, Qt::ShiftModifier);
+    Type(Qt::Key_D, Qt::ShiftModifier);
     EXPECT_EQ(window.Combo1->ListIndex(), kDenver);
     // The keypad's 4 reports 100, a lower-case d; no place starts with one.
-    PressKeyOnMap(Qt::Key_4, Qt::KeypadModifier);
+    Type(Qt::Key_4, Qt::KeypadModifier);
     EXPECT_EQ(window.Combo1->ListIndex(), kDenver);
 }
 
@@ -321,7 +348,7 @@ TEST_F(ChooserWindow, ABrokenRecordIsListedAndChosenInOrder) {
     window.Combo1->SetListIndex(kTokyo);
     const QImage tokyoStrip = Strip();
 
-    PressKeyOnMap(Qt::Key_A);
+    Type(Qt::Key_A);
     EXPECT_EQ(window.Combo1->ListIndex(), kAtlantis);
     EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Atlantis Broken"));
     // Its offset counts as 0: GMT, which is the host's clock here.

@@ -36,7 +36,6 @@ protected:
         TimeboxServices services;
         services.appDirectory = testsupport::TestDataDir() / "timebox";
         services.settings = &store;
-        services.hostBias = [] { return std::int16_t{0}; };  // the host keeps GMT
         auto window = std::make_unique<Timebox>(std::move(services));
         window->show();
         return window;

@@ -56,6 +56,9 @@ protected:
         services.appDirectory = appFolder_.path().toStdString();
         services.settings = &settings_;
         services.launcher = &launcher_;
+        services.messageBox = [this](const QString& text, const QString& caption) {
+            messages_.push_back(caption + QStringLiteral(": ") + text);
+        };
         window_ = std::make_unique<Timebox>(std::move(services));
         window_->show();
         window_->activateWindow();
@@ -71,6 +74,7 @@ protected:
     QTemporaryDir appFolder_;
     toolkit::MemorySettingsStore settings_;
     FakeLauncher launcher_;
+    QStringList messages_;  // "caption: text" of each message box
     std::unique_ptr<Timebox> window_;
     ScopedEnv desktop_{"XDG_CURRENT_DESKTOP", "KDE"};
 };
@@ -117,12 +121,20 @@ TEST_F(Menus, DateAndTimeSettingsStartTheDesktopsOwnProgram) {
     EXPECT_EQ(launcher_.Started(), expected);
 }
 
-TEST_F(Menus, DateAndTimeSettingsWithNoProgramInstalledChangeNothing) {
+TEST_F(Menus, DateAndTimeSettingsWithNoProgramInstalledSaySoAndChangeNothing) {
     const QStringList before = Snapshot();
     window_->mLocal->trigger();
     EXPECT_TRUE(launcher_.Started().empty());
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message box either
+    EXPECT_EQ(messages_, QStringList{QStringLiteral("Varnelo: No program for the date and time settings was found.")});
+}
+
+TEST_F(Menus, DateAndTimeSettingsThatFailSaySo) {
+    launcher_.Install(QStringLiteral("kcmshell6"));
+    window_->mLocal->trigger();
+    EXPECT_TRUE(messages_.isEmpty());
+    launcher_.FailLastWatched();
+    EXPECT_EQ(messages_, QStringList{QStringLiteral("Varnelo: The date and time settings could not be opened.")});
 }
 
 TEST_F(Menus, HelpTopicsOpenThePageBesideTheProgram) {
@@ -140,12 +152,25 @@ TEST_F(Menus, F1OpensHelp) {
     EXPECT_EQ(launcher_.Started()[0].program, QStringLiteral("xdg-open"));
 }
 
-TEST_F(Menus, HelpWithoutAViewerChangesNothing) {
+TEST_F(Menus, HelpWithoutAViewerSaysWhereThePageIsAndChangesNothing) {
     const QStringList before = Snapshot();
     window_->mHelpTopics->trigger();
     EXPECT_TRUE(launcher_.Started().empty());
     EXPECT_EQ(launcher_.Refused(), 1);
     EXPECT_EQ(Snapshot(), before);
+    const QString page = QDir(appFolder_.path()).filePath(QStringLiteral("Pellicor.html"));
+    EXPECT_EQ(messages_,
+              QStringList{QStringLiteral("Varnelo: The help page could not be opened. It is the file\n") + page});
+}
+
+TEST_F(Menus, AHelpViewerThatFailsSaysWhereThePageIs) {
+    launcher_.Install(QStringLiteral("xdg-open"));
+    window_->mHelpTopics->trigger();
+    ASSERT_EQ(launcher_.Started().size(), 1U);
+    EXPECT_TRUE(messages_.isEmpty());
+    launcher_.FailLastWatched();  // xdg-open found no viewer
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].endsWith(QDir(appFolder_.path()).filePath(QStringLiteral("Pellicor.html"))));
 }
 
 TEST_F(Menus, AboutOpensModallyOverTheWindowAndAfreshEachTime) {
@@ -171,6 +196,9 @@ TEST_F(Menus, ExitClosesTheWindowAndKeepsTheSettings) {
 }
 
 TEST_F(Menus, PressOnTheTimePopsUpOptionsAtThePointer) {
+    // At the screen's left edge, so the menu has room to open right of the
+    // time (it sits at the banner's right end) without being moved back.
+    window_->move(0, 0);
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         const QPoint local(5, 5);
         const QPoint global = window_->TimeLabel->mapToGlobal(local);

@@ -30,6 +30,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 #include "toolkit/settingsstore.h"
+#include "toolkit/twips.h"
 
 using timecalc::MakeDate;
 using timecalc::MakeTime;
@@ -241,11 +242,26 @@ INSTANTIATE_TEST_SUITE_P(Items, TimeboxFormatTest,
                                            FormatCase{1, "Saturday:  06:15 pm", "06:00 pm"},
                                            FormatCase{2, "Saturday:  18:15", "18:00"}));
 
-TEST_F(TimeboxTest, AlarmTextStartsAtSixInTheMorning) {
+TEST_F(TimeboxTest, AlarmTextStartsAtSixInTheMorningFollowedByALineBreak) {
     auto window = Open();
-    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00 am");
+    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00 am\n");
     window->mFormat_Click(2);
-    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00");
+    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00\n");
+}
+
+// The time and the daylight label below it share their right edge, whatever
+// the time's text.
+TEST_F(TimeboxTest, TheTimesRightEdgeStaysAboveTheDaylightLabels) {
+    auto window = Open();
+    window->show();
+    const int designRight = toolkit::TwipsToPixels(5880) + toolkit::TwipsToPixels(3015) - 1;
+    for (int item = 0; item < 3; ++item) {
+        window->mFormat_Click(item);
+        const QRect time = window->TimeLabel->geometry();
+        EXPECT_EQ(time.right(), designRight) << window->TimeLabel->Caption().toStdString();
+        EXPECT_EQ(time.right(), window->DSTlabel->geometry().right());
+        EXPECT_GE(time.width(), window->TimeLabel->sizeHint().width());
+    }
 }
 
 TEST_F(TimeboxTest, MenuClickOnTheCheckedFormatKeepsItChecked) {

@@ -5,11 +5,13 @@
 // host's.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "mainwindow/timebox.h"
+#include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
@@ -252,6 +255,109 @@ TEST_F(WakeupWindow, CancelSilencesDisarmsAndShowsTheMap) {
     player_.ClearCalls();
     At(7, 0, 30);
     EXPECT_TRUE(player_.Calls().empty());
+}
+
+// While the map is in front the panel's controls are hidden: no focus, and
+// screen readers find them invisible. In front, the panel takes the focus in
+// the alarm text.
+TEST_F(WakeupWindow, ThePanelIsHiddenFromKeysAndScreenReadersBehindTheMap) {
+    const std::vector<QWidget*> controls = {window_->AlarmTime, window_->HScroll1, window_->Command3,
+                                            window_->Command4,  window_->Command2, window_->Command1};
+    const auto hidden = [&] {
+        for (QWidget* control : controls) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+            if (control->isVisible() || reader == nullptr || !reader->state().invisible) return false;
+        }
+        return !window_->Frame1->isVisible() && window_->focusWidget() == window_->Picture1;
+    };
+    EXPECT_TRUE(hidden()) << "at the start";
+
+    window_->mWakeup->trigger();
+    EXPECT_TRUE(window_->Frame1->isVisible());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(window_->Command3)->state().invisible);
+    EXPECT_EQ(window_->focusWidget(), window_->AlarmTime);
+    window_->mWakeup->trigger();
+    EXPECT_TRUE(hidden()) << "after the menu item";
+
+    window_->mWakeup->trigger();
+    SetAlarm(QStringLiteral("07:00 am"));
+    window_->Command1->click();  // Cancel
+    EXPECT_TRUE(hidden()) << "after Cancel";
+}
+
+// Tab and Shift+Tab, typed into the window, go round the panel's controls
+// that are enabled; the alarm text keeps its time.
+TEST_F(WakeupWindow, TabMovesThroughThePanel) {
+    window_->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return window_->isActiveWindow(); }));
+    window_->mWakeup->trigger();
+    ASSERT_EQ(QApplication::focusWidget(), window_->AlarmTime);
+    const QString text = window_->AlarmTime->toPlainText();
+    const auto type = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window_->windowHandle(), key, modifiers);
+    };
+    // Snooze and Cancel are disabled while no alarm is armed.
+    const std::vector<QWidget*> forward = {window_->HScroll1, window_->Command3, window_->Command4,
+                                           window_->AlarmTime};
+    for (QWidget* next : forward) {
+        type(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    type(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window_->Command4);
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), text);
+    // Set by the keyboard: Tab to it from the text, then Space.
+    window_->AlarmTime->setFocus();
+    type(Qt::Key_Tab);
+    type(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window_->Command3);
+    type(Qt::Key_Space);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Buttons(), (Enabled{false, true, false}));
+}
+
+TEST_F(WakeupWindow, TheInitialAlarmTextEndsWithALineBreak) {
+    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("06:00 am\n"));
+    SetAlarm(window_->AlarmTime->toPlainText());
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("23:00:20"));
+}
+
+// What a screen reader finds: fixed names, the changing texts as
+// descriptions, the strip's three segments.
+TEST_F(WakeupWindow, InformationHasNamesAScreenReaderReads) {
+    struct Named {
+        QWidget* control;
+        QString name;
+        QString description;
+    };
+    const std::vector<Named> expected = {
+        {window_->cboText, QStringLiteral("Place"), window_->cboText->Caption()},
+        {window_->TimeLabel, QStringLiteral("Place time"), QStringLiteral("Monday:  06:59 am")},
+        {window_->DSTlabel, QStringLiteral("Daylight saving"), QStringLiteral("Standard Time")},
+        {window_->AlarmRemaining, QStringLiteral("Time remaining until the wakeup call"), QStringLiteral("00:00:00")},
+        {window_->Picture1, QStringLiteral("World time-zone map"), window_->cboText->Caption()},
+    };
+    for (const Named& item : expected) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item.control);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), item.name);
+        EXPECT_EQ(reader->text(QAccessible::Description), item.description) << item.name.toStdString();
+    }
+    // The strip: three children read as text.
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(window_->StatusBar);
+    QStringList segments;
+    for (int child = 0; child < strip->childCount(); ++child)
+        segments << strip->child(child)->text(QAccessible::Name) + QStringLiteral(" | ") +
+                        strip->child(child)->text(QAccessible::Description);
+    EXPECT_EQ(segments, (QStringList{QStringLiteral("Std. GMT Bias | Std. GMT Bias: +00:00 Hours"),
+                                     QStringLiteral("Current GMT Bias | Current GMT Bias: +00:00 Hours"),
+                                     QStringLiteral("Local Time Bias | Local Time Bias: +00:00 Hours")}));
+    // The globe.
+    QStringList names;
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_->Surface);
+    for (int child = 0; child < surface->childCount(); ++child) names << surface->child(child)->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains(QStringLiteral("Globe facing the noon meridian"))) << names.join(u',').toStdString();
 }
 
 TEST_F(WakeupWindow, SoundTestPlaysWithoutWaiting) {

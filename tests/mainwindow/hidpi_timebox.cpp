@@ -82,7 +82,6 @@ protected:
     Timebox& Open() {
         TimeboxServices services;
         services.appDirectory = testsupport::TestDataDir() / "chooser";
-        services.hostBias = [] { return static_cast<std::int16_t>(0); };
         window_ = std::make_unique<Timebox>(std::move(services));
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

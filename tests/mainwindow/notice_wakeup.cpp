@@ -101,7 +101,6 @@ protected:
         timecalc::InstallClock(&clock_);
         TimeboxServices services;
         services.appDirectory = testsupport::TestDataDir() / "timebox";
-        services.hostBias = [] { return std::int16_t{0}; };
         services.wavePlayer = &player_;
         window_ = std::make_unique<Timebox>(std::move(services));
         window_->Timer1->SetEnabled(false);  // the test ticks by hand

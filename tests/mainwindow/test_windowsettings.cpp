@@ -41,9 +41,34 @@ TEST(CheckPlacement, MovesAWindowPastTheRightOrBottomEdgeToTheCorner) {
     };
     for (const PlacementCase& c : cases) {
         const mainwindow::Placement placed =
-            mainwindow::CheckPlacement({c.left, c.top}, 9060, 6400, 12000, 9000);
+            mainwindow::CheckPlacement({c.left, c.top}, 9060, 6400, mainwindow::FrameExtents{}, 12000, 9000);
         EXPECT_EQ(placed.left, c.expectedLeft) << c.left << "," << c.top;
         EXPECT_EQ(placed.top, c.expectedTop) << c.left << "," << c.top;
+    }
+}
+
+TEST(CheckPlacement, TheWholeFrameMustBeOnTheScreen) {
+    // Left=10140, Top=9000 on a 1280 x 1024 pixel screen (19200 x 15360
+    // twips), a 604 x 430 pixel window (9060 x 6450 twips) framed by openbox:
+    // a 1-pixel border and a 22-pixel title bar (15 and 330 twips).
+    const mainwindow::FrameExtents openbox{15, 345, 15, 15};
+    struct FrameCase {
+        double left, top;
+        mainwindow::FrameExtents frame;
+        double expectedLeft, expectedTop;
+    };
+    const FrameCase cases[] = {
+        {10140, 8910, {}, 10140, 8910},     // unframed, fits to the twip
+        {10140, 8910, openbox, 0, 0},       // its frame reaches 15 + 375 past the edges
+        {10110, 8550, openbox, 10110, 8550},  // the frame exactly fits
+        {10111, 8550, openbox, 0, 0},       // one twip past the right edge
+        {10110, 8551, openbox, 0, 0},       // one twip past the bottom
+    };
+    for (const FrameCase& c : cases) {
+        const mainwindow::Placement placed =
+            mainwindow::CheckPlacement({c.left, c.top}, 9060, 6450, c.frame, 19200, 15360);
+        EXPECT_EQ(placed.left, c.expectedLeft) << c.left << "," << c.top << " frame top " << c.frame.top;
+        EXPECT_EQ(placed.top, c.expectedTop) << c.left << "," << c.top << " frame top " << c.frame.top;
     }
 }
 

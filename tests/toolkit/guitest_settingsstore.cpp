@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "toolkit/settingsstore.h"
 
@@ -111,6 +113,103 @@ TEST_F(IniSettingsStoreTest, UnwritableFolderLosesTheSettingsButDoesNotBlock) {
     EXPECT_FALSE(store.GetSetting(kApp, kApp, QStringLiteral("Default")));
     store.SaveSetting(kApp, kApp, QStringLiteral("Default"), QStringLiteral("3"));
     EXPECT_FALSE(store.Flush());
+}
+
+// What a settings path may name besides a settings file, made in the test's
+// own folder.
+enum class Node { Fifo, Device, LinkToFifo, LinkToDevice, DanglingLink, Folder };
+
+struct NodeCase {
+    Node node;
+    const char* name;
+};
+
+void PrintTo(const NodeCase& given, std::ostream* out) { *out << given.name; }
+
+class NotASettingsFile : public IniSettingsStoreTest, public ::testing::WithParamInterface<NodeCase> {
+protected:
+    // Makes the node at the settings path; false when this machine does not
+    // let the test make it (a device node needs the right to).
+    bool Make(Node node) {
+        QDir().mkpath(QFileInfo(File()).path());
+        const QByteArray path = QFile::encodeName(File());
+        const QByteArray target = QFile::encodeName(config.path() + QStringLiteral("/target"));
+        switch (node) {
+            case Node::Fifo: return mkfifo(path.constData(), 0600) == 0;
+            // A node like /dev/null's, in the test's folder.
+            case Node::Device: return mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+            case Node::LinkToFifo: return mkfifo(target.constData(), 0600) == 0 && symlink(target, path) == 0;
+            case Node::LinkToDevice:
+                return mknod(target.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 && symlink(target, path) == 0;
+            case Node::DanglingLink: return symlink(target, path) == 0;
+            case Node::Folder: return QDir().mkpath(File());
+        }
+        return false;
+    }
+    // The type bits of what the path and its link target are now.
+    mode_t TypeAt(const QString& path) const {
+        struct stat status {};
+        if (lstat(QFile::encodeName(path).constData(), &status) != 0) return 0;
+        return status.st_mode & S_IFMT;
+    }
+    QString Target() const { return config.path() + QStringLiteral("/target"); }
+};
+
+// The node appears after the store has read its (absent) settings, as when
+// someone replaces the file while the program runs: saving leaves it as it is,
+// loses the settings and says so.
+TEST_P(NotASettingsFile, IsNeitherReadNorSavedOver) {
+    const Node node = GetParam().node;
+    toolkit::IniSettingsStore store;
+    EXPECT_FALSE(store.GetSetting(kApp, kApp, QStringLiteral("Default")));
+    if (!Make(node)) GTEST_SKIP() << "cannot make a " << GetParam().name << " here";
+    const mode_t pathType = TypeAt(File());
+    const mode_t targetType = TypeAt(Target());
+    store.SaveSetting(kApp, kApp, QStringLiteral("Default"), QStringLiteral("3"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Flush());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TypeAt(File()), pathType);
+    EXPECT_EQ(TypeAt(Target()), targetType);
+    EXPECT_NE(said.find(File().toStdString()), std::string::npos) << said;
+    EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+
+    // A store made while the node is there reads nothing from it (a fifo
+    // would block a reader) and saves nothing over it either.
+    testing::internal::CaptureStderr();
+    toolkit::IniSettingsStore later;
+    EXPECT_FALSE(later.GetSetting(kApp, kApp, QStringLiteral("Default")));
+    later.SaveSetting(kApp, kApp, QStringLiteral("Default"), QStringLiteral("4"));
+    EXPECT_FALSE(later.Flush());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a regular file"), std::string::npos);
+    EXPECT_EQ(TypeAt(File()), pathType);
+    EXPECT_EQ(TypeAt(Target()), targetType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, NotASettingsFile,
+                         ::testing::Values(NodeCase{Node::Fifo, "fifo"}, NodeCase{Node::Device, "device"},
+                                           NodeCase{Node::LinkToFifo, "link to a fifo"},
+                                           NodeCase{Node::LinkToDevice, "link to a device"},
+                                           NodeCase{Node::DanglingLink, "dangling link"},
+                                           NodeCase{Node::Folder, "folder"}));
+
+TEST_F(IniSettingsStoreTest, ALinkToASettingsFileIsFollowed) {
+    QDir().mkpath(QFileInfo(File()).path());
+    const QString target = config.path() + QStringLiteral("/kept.ini");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[VizuvOrev]\nDefault=2\n");
+    }
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(File()).constData()), 0);
+    {
+        toolkit::IniSettingsStore store;
+        EXPECT_EQ(store.GetSetting(kApp, kApp, QStringLiteral("Default")), "2");
+        store.SaveSetting(kApp, kApp, QStringLiteral("Default"), QStringLiteral("5"));
+        EXPECT_TRUE(store.Flush());
+    }
+    toolkit::IniSettingsStore again;
+    EXPECT_EQ(again.GetSetting(kApp, kApp, QStringLiteral("Default")), "5");
 }
 
 TEST(MemorySettingsStore, KeepsTextsByApplicationSectionAndKey) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "toolkit/launcher.h"
@@ -52,4 +54,27 @@ TEST(ProcessLauncher, ArgumentsReachTheProgramUntouchedByAnyShell) {
     EXPECT_TRUE(WaitForFile(path));
     EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("c"))));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+TEST(ProcessLauncher, AWatchedProgramThatFailsIsReportedAndOneThatSucceedsIsNot) {
+    int argc = 1;
+    char name[] = "test_launcher";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    ProcessLauncher launcher;
+    int failures = 0;
+    // The end of a program is looked for every 200 ms.
+    const auto runFor = [](std::chrono::milliseconds time, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < deadline && !done())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    ASSERT_TRUE(launcher.StartWatched({QStringLiteral("true"), {}}, [&] { ++failures; }));
+    runFor(std::chrono::milliseconds(1000), [] { return false; });
+    EXPECT_EQ(failures, 0);
+    ASSERT_TRUE(launcher.StartWatched({QStringLiteral("false"), {}}, [&] { ++failures; }));
+    runFor(std::chrono::milliseconds(3000), [&] { return failures > 0; });
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(launcher.StartWatched({QStringLiteral("varnelo-no-such-program"), {}}, [&] { ++failures; }));
+    EXPECT_EQ(failures, 1);
 }
