@@ -27,39 +27,12 @@ configure_file(${VARNELO_PACKAGING_DIR}/${VARNELO_APP_ID}.metainfo.xml.in
                ${VARNELO_PACKAGING_BUILD}/${VARNELO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${VARNELO_PACKAGING_BUILD}/${VARNELO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
-# The globe icon: 16 and 32 pixels as drawn. A larger size is installed as
-# drawn too when the generator has made it (assets/icons/globe<size>.png);
-# failing that it is scaled up from the 32-pixel one by a whole factor at
-# build time, pixel for pixel.
-set(VARNELO_ICON_SOURCE ${PROJECT_SOURCE_DIR}/assets/icons/globe32.png)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/globe16.png
-        DESTINATION share/icons/hicolor/16x16/apps RENAME varnelo.png)
-install(FILES ${VARNELO_ICON_SOURCE} DESTINATION share/icons/hicolor/32x32/apps RENAME varnelo.png)
-set(VARNELO_SCALED_ICONS "")
-foreach(size 64 128 256)
-  set(drawn ${PROJECT_SOURCE_DIR}/assets/icons/globe${size}.png)
-  if(EXISTS ${drawn})
-    install(FILES ${drawn} DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME varnelo.png)
-    continue()
-  endif()
-  if(NOT TARGET varnelo_scaleicon)
-    add_executable(varnelo_scaleicon ${VARNELO_PACKAGING_DIR}/scaleicon.cpp)
-    target_link_libraries(varnelo_scaleicon PRIVATE Qt6::Gui)
-  endif()
-  set(icon ${VARNELO_PACKAGING_BUILD}/icons/${size}/varnelo.png)
-  add_custom_command(OUTPUT ${icon}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${VARNELO_PACKAGING_BUILD}/icons/${size}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:varnelo_scaleicon> ${VARNELO_ICON_SOURCE} ${icon} ${size}
-    DEPENDS varnelo_scaleicon ${VARNELO_ICON_SOURCE}
-    COMMENT "Scaling the globe icon to ${size} pixels"
-    VERBATIM)
-  list(APPEND VARNELO_SCALED_ICONS ${icon})
-  install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+# The globe icon in every size the hicolor theme is asked for, each drawn by
+# the generator at its own size from the vector globe (assets/icons).
+foreach(size 16 32 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/globe${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME varnelo.png)
 endforeach()
-if(VARNELO_SCALED_ICONS)
-  add_custom_target(varnelo_icons ALL DEPENDS ${VARNELO_SCALED_ICONS})
-endif()
 
 # The manual page and, in the package's documentation folder, the licence
 # terms and the changelog; Debian keeps manual pages and changelogs

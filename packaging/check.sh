@@ -62,12 +62,10 @@ for size in 16 32 64 128 256; do
     pass "icon is $size x $size"
   else fail "icon of ${size}x${size} has another size"; fi
 done
-# A larger icon the generator has drawn is installed as it is; a size it has
-# not drawn is the 32-pixel icon scaled up.
+# Each icon size is installed as the generator drew it.
 for size in 64 128 256; do
   drawn=assets/icons/globe$size.png
-  if [[ ! -f $drawn ]]; then echo "NOTE: no $drawn; the ${size}x${size} icon is the 32-pixel one scaled up"
-  elif cmp -s "$drawn" "$work/tree/usr/share/icons/hicolor/${size}x${size}/apps/varnelo.png"; then
+  if cmp -s "$drawn" "$work/tree/usr/share/icons/hicolor/${size}x${size}/apps/varnelo.png"; then
     pass "the ${size}x${size} icon is the drawn $drawn"
   else fail "the ${size}x${size} icon is not the drawn $drawn"; fi
 done
