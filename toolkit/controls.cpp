@@ -167,7 +167,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.setClipRect(QRect(edge, edge, ScaleWidth(), ScaleHeight()));
     painter.translate(edge, edge);
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
-    if (surface_ != nullptr) painter.drawImage(0, 0, surface_->Layer());
+    if (surface_ != nullptr) surface_->PaintOn(painter);
     if (paintHandler_) {
         painter.setFont(font());
         painter.setPen(foreColor_);
