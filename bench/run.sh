@@ -7,7 +7,9 @@
 # (QT_SCALE_FACTOR=2):
 #   start-up     time from starting the program until its window is mapped
 #                and viewable on the display: the median of STARTS starts of
-#                each, the two programs taking turns
+#                each, the two programs taking turns; beside it the CPU time
+#                the program had used by then (all threads), which a busy
+#                machine disturbs less than the wall-clock time
 #   memory       private memory (RssAnon) and the whole resident set (VmRSS)
 #                from /proc/PID/status, 5 s after the window shows
 #   idle CPU     CPU time of all the program's threads over 60 s of idle
@@ -41,9 +43,13 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+median() { tr ' ' '\n' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+status_kib() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {print sum + 0}'; }
 
-# Starts a program and waits for its window; sets started_pid and
-# started_ms (milliseconds until the window shows).
+# Starts a program and waits for its window; sets started_pid, started_ms
+# (milliseconds until the window shows) and started_cpu_ms (CPU time used
+# by then).
 start() {
   local program=$1 title=$2 began
   began=$(now_ms)
@@ -55,24 +61,24 @@ start() {
     sleep 0.005
   done
   started_ms=$(($(now_ms) - began))
+  started_cpu_ms=$(($(cpu_ns "$started_pid") / 1000000))
 }
-median() { tr ' ' '\n' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-status_kib() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {print sum + 0}'; }
 
 # Measures both programs at the present QT_SCALE_FACTOR and sets
-# figures_<scale> to "start_v start_m anon_v anon_m rss_v rss_m cpu_v cpu_m"
-# (ms, ms, KiB, KiB, KiB, KiB, ms, ms).
+# figures_<scale> to "start_v start_m startcpu_v startcpu_m anon_v anon_m
+# rss_v rss_m cpu_v cpu_m" (ms, ms, ms, ms, KiB, KiB, KiB, KiB, ms, ms).
 measure() {
-  local scale=$1 times_v=() times_m=() run
+  local scale=$1 times_v=() times_m=() cpus_v=() cpus_m=() run
   echo "Scale $scale: $starts starts of each..."
   for ((run = 0; run < starts; run++)); do
     start "$varnelo" Varnelo
     times_v+=("$started_ms")
+    cpus_v+=("$started_cpu_ms")
     session_stop "$started_pid"
     sleep 0.3
     start "$minimal" Minimal
     times_m+=("$started_ms")
+    cpus_m+=("$started_cpu_ms")
     session_stop "$started_pid"
     sleep 0.3
   done
@@ -90,8 +96,9 @@ measure() {
   local cpu_v=$((($(cpu_ns "$pid_v") - cpu0_v) / 1000000)) cpu_m=$((($(cpu_ns "$pid_m") - cpu0_m) / 1000000))
   session_stop "$pid_v" "$pid_m"
   printf -v "figures_$scale" '%s ' "$(echo "${times_v[*]}" | median)" "$(echo "${times_m[*]}" | median)" \
-    "$anon_v" "$anon_m" "$rss_v" "$rss_m" "$cpu_v" "$cpu_m"
+    "$(echo "${cpus_v[*]}" | median)" "$(echo "${cpus_m[*]}" | median)" "$anon_v" "$anon_m" "$rss_v" "$rss_m" "$cpu_v" "$cpu_m"
   echo "  start-up ms, Varnelo: ${times_v[*]}; bare window: ${times_m[*]}"
+  echo "  CPU ms by then, Varnelo: ${cpus_v[*]}; bare window: ${cpus_m[*]}"
 }
 
 unset QT_SCALE_FACTOR
@@ -116,8 +123,9 @@ echo "$(date +%F), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(. /e
 printf "%-28s %10s %12s %8s  %s\n" "" "Varnelo" "bare window" "ratio" "budget"
 for scale in 1 2; do
   var="figures_$scale"
-  read -r start_v start_m anon_v anon_m rss_v rss_m cpu_v cpu_m <<<"${!var}"
+  read -r start_v start_m startcpu_v startcpu_m anon_v anon_m rss_v rss_m cpu_v cpu_m <<<"${!var}"
   row "${scale}x start-up (ms)" "$start_v" "$start_m" 1.0
+  row "${scale}x CPU until shown (ms)" "$startcpu_v" "$startcpu_m" ""
   row "${scale}x private, RssAnon (KiB)" "$anon_v" "$anon_m" 1.3
   row "${scale}x resident, VmRSS (KiB)" "$rss_v" "$rss_m" ""
   row "${scale}x idle CPU ${idle_seconds} s (ms)" "$cpu_v" "$cpu_m" 1.0
