@@ -110,7 +110,10 @@ Timebox::~Timebox() = default;
 // ---------------------------------------------------------------- layout
 
 void Timebox::BuildLayout() {
-    const QCursor pointingHand = PointingHand(devicePixelRatioF());
+    // One cursor for the three controls that take clicks (made once: each
+    // making decodes the picture anew).
+    const QCursor hand = PointingHand(devicePixelRatioF());
+
     Surface = new toolkit::PictureBox(this);
     Surface->setObjectName(QStringLiteral("Surface"));
     Surface->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -135,7 +138,7 @@ void Timebox::BuildLayout() {
     TimeLabel->setFont(toolkit::SansFont(9.75, true));
     TimeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(TimeLabel, Qt::white);
-    TimeLabel->setCursor(pointingHand);
+    TimeLabel->setCursor(hand);
     TimeLabel->SetAutoSize(true);
     TimeLabel->SetCaption(QStringLiteral("12:00 AM"));
 
@@ -151,7 +154,7 @@ void Timebox::BuildLayout() {
     Image1->setObjectName(QStringLiteral("Image1"));
     SetTwipsGeometry(Image1, 950, 240, 345, 210);
     Image1->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/arrow.png"), devicePixelRatioF()));
-    Image1->setCursor(pointingHand);
+    Image1->setCursor(hand);
 
     cboText = new toolkit::Label(Surface);
     cboText->setObjectName(QStringLiteral("cboText"));
@@ -276,7 +279,7 @@ void Timebox::BuildLayout() {
     Picture1->SetForeColor(Qt::white);
     Picture1->setFont(toolkit::SansFont(9.75, true));
     Picture1->KeepDrawing();
-    Picture1->setCursor(pointingHand);
+    Picture1->setCursor(hand);
     Picture1->setFocusPolicy(Qt::ClickFocus);
 
     StatusBar = new toolkit::PictureBox(Surface);

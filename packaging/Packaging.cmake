@@ -85,8 +85,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The X11 platform plugin to open a window at all; the window's fonts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# The X11 platform plugin to open a window at all; the window's fonts;
+# libcanberra, which the program opens on its first sound (so the package
+# tools cannot see it among the libraries it links).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libcanberra0")
 # Playing the alarm through the sound server, the desktop's fallback alarm
 # sound, and xdg-open for the help page.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, sound-theme-freedesktop, xdg-utils")

@@ -1,11 +1,22 @@
 #include "bitmaps.h"
 
+#include <QImageReader>
+
 namespace toolkit {
 
 namespace {
 
 // The ratio of the pictures made for a screen: 1 or 2.
 qreal PictureRatio(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2.0 : 1.0; }
+
+// Reads a picture past Qt's pixmap cache (QPixmap::load would keep every
+// picture ever read, so each hour's globe would stay in memory for good).
+bool ReadPicture(const QString& resource, QPixmap& picture) {
+    QImage image = QImageReader(resource).read();
+    if (image.isNull()) return false;
+    picture = QPixmap::fromImage(std::move(image));
+    return !picture.isNull();
+}
 
 }  // namespace
 
@@ -24,11 +35,11 @@ QPixmap LoadBitmap(int number, qreal devicePixelRatio) {
 QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio) {
     QPixmap picture;
     const qreal ratio = PictureRatio(devicePixelRatio);
-    if (ratio != 1.0 && picture.load(PictureFor(resource, devicePixelRatio))) {
+    if (ratio != 1.0 && ReadPicture(PictureFor(resource, devicePixelRatio), picture)) {
         picture.setDevicePixelRatio(ratio);
         return picture;
     }
-    if (!picture.load(resource)) return QPixmap();
+    if (!ReadPicture(resource, picture)) return QPixmap();
     return picture;
 }
 

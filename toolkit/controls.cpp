@@ -210,7 +210,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
     if (!overlay_.isNull()) painter.drawImage(0, 0, overlay_);
-    if (surface_ != nullptr) painter.drawImage(0, 0, surface_->Layer());
+    if (surface_ != nullptr) surface_->PaintOn(painter);
     if (paintHandler_) {
         painter.setFont(font());
         painter.setPen(foreColor_);

@@ -6,6 +6,11 @@
 // Units are the layer's pixels. On a screen with a device pixel ratio above 1
 // the layer holds ratio x ratio device pixels per layer pixel, so text and
 // lines are drawn at the screen's resolution; positions stay in layer pixels.
+//
+// Only the part of the layer that has been drawn on since the last Clear is
+// held in memory (a rectangle that grows in 64-pixel steps), so a window
+// whose layers carry a small globe or one marker does not hold a full-size
+// image per layer; Clear releases it.
 #pragma once
 
 #include <QColor>
@@ -14,8 +19,11 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+class QPainter;
 
 namespace toolkit {
 
@@ -51,18 +59,39 @@ public:
     // Width of a text in the current font, in pixels.
     qreal TextWidth(const QString& text) const;
 
-    int ScaleWidth() const { return size_.width(); }    // layer pixels
-    int ScaleHeight() const { return size_.height(); }  // layer pixels
-    // The drawn content, transparent where nothing is drawn, in device pixels
-    // (its devicePixelRatio set, so it paints at ScaleWidth x ScaleHeight).
-    const QImage& Layer() const { return layer_; }
+    int ScaleWidth() const { return size_.width(); }
+    int ScaleHeight() const { return size_.height(); }
+
+    // Paints what is drawn with the painter's origin at the layer's top-left
+    // corner.
+    void PaintOn(QPainter& painter) const;
+    // The part of the layer drawn on since the last Clear (empty: none); the
+    // rest is transparent.
+    QRect DrawnArea() const { return drawnArea_; }
+    // The whole layer as one image, transparent where nothing is drawn, in
+    // device pixels (its devicePixelRatio set). It is
+    // put together on asking (and kept until the next change), for checks
+    // that read its pixels; the window paints through PaintOn.
+    const QImage& Layer() const;
 
 signals:
     void Changed();
 
 private:
-    QSize size_;  // layer pixels
-    QImage layer_;
+    // Makes the held part cover `area` (layer pixels; clipped to the layer),
+    // keeping what it holds, and forgets Layer()'s image.
+    void Cover(const QRectF& area);
+    // A transparent image of the given size in layer pixels, at the layer's ratio.
+    QImage TransparentImage(QSize layerPixels) const;
+    // Points a painter at the held part, its origin at the layer's top-left corner.
+    void Begin(QPainter& painter);
+
+    QSize size_;          // the whole layer, pixels
+    qreal ratio_ = 1.0;   // device pixels per layer pixel, [1:)
+    QImage drawn_;        // the held part; null when nothing is drawn
+    QRect drawnArea_;     // where drawn_ lies on the layer; empty when nothing is drawn
+    QImage metricsDevice_;  // 1 x 1, so text is measured as it is drawn
+    mutable QImage whole_;  // Layer()'s image; null when it must be put together anew
     QFont font_;
     QColor foreColor_{Qt::black};
     int drawWidth_ = 1;

@@ -1,6 +1,6 @@
 #include "sound.h"
 
-#include <canberra.h>
+#include "canberralibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +73,7 @@ QByteArray BuiltInChimeWave() {
 
 struct CanberraWavePlayer::Impl {
     std::string themeEventId;
+    const CanberraLibrary* canberra = nullptr;  // loaded by the first Open
     ca_context* context = nullptr;
     // Id of the sound playing now, 0 when none. Cleared by the finished
     // callback, which libcanberra calls on its own thread; the atomic is the
@@ -89,15 +90,17 @@ struct CanberraWavePlayer::Impl {
 
     bool Open() {
         if (context != nullptr) return true;
-        if (ca_context_create(&context) != CA_SUCCESS) {
+        if (canberra == nullptr) canberra = LoadCanberra();
+        if (canberra == nullptr) return false;
+        if (canberra->contextCreate(&context) != CA_SUCCESS) {
             context = nullptr;
             return false;
         }
         // The user's sound server only: without one the bell rings.
-        ca_context_set_driver(context, "pulse");
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Varnelo",
+        canberra->contextSetDriver(context, "pulse");
+        canberra->contextChangeProps(context, CA_PROP_APPLICATION_NAME, "Varnelo",
                                 CA_PROP_APPLICATION_ID, "varnelo", nullptr);
-        if (ca_context_open(context) != CA_SUCCESS) {
+        if (canberra->contextOpen(context) != CA_SUCCESS) {
             Close();
             return false;
         }
@@ -106,7 +109,7 @@ struct CanberraWavePlayer::Impl {
 
     void Close() {
         if (context == nullptr) return;
-        ca_context_destroy(context);  // cancels what still plays
+        canberra->contextDestroy(context);  // cancels what still plays
         context = nullptr;
         playingId.store(0);
     }
@@ -114,24 +117,24 @@ struct CanberraWavePlayer::Impl {
     // Starts one sound described by a property (a file or a theme event).
     bool Start(const char* key, const QByteArray& value) {
         ca_proplist* properties = nullptr;
-        if (ca_proplist_create(&properties) != CA_SUCCESS) return false;
+        if (canberra->proplistCreate(&properties) != CA_SUCCESS) return false;
         // In the role of an event sound, so the desktop's volume per role
         // and its do-not-disturb rules treat it as one. The alarm clock's
         // event id goes only with the desktop's alarm sound itself: given
         // with a file, libcanberra plays the theme's sound in its place.
-        ca_proplist_sets(properties, CA_PROP_MEDIA_ROLE, "event");
-        ca_proplist_sets(properties, key, value.constData());
-        ca_proplist_sets(properties, CA_PROP_EVENT_DESCRIPTION, "Wakeup call");
+        canberra->proplistSets(properties, CA_PROP_MEDIA_ROLE, "event");
+        canberra->proplistSets(properties, key, value.constData());
+        canberra->proplistSets(properties, CA_PROP_EVENT_DESCRIPTION, "Wakeup call");
         // Read the file anew on every play, so an edited alarm.wav is heard.
-        ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+        canberra->proplistSets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
 
         if (++lastId == 0) lastId = 1;
         const std::uint32_t id = lastId;
         // Marked as playing before it starts: a very short sound may finish
         // before ca_context_play_full returns.
         playingId.store(id);
-        const int result = ca_context_play_full(context, id, properties, &Finished, &playingId);
-        ca_proplist_destroy(properties);
+        const int result = canberra->contextPlayFull(context, id, properties, &Finished, &playingId);
+        canberra->proplistDestroy(properties);
         if (result != CA_SUCCESS) {
             std::uint32_t expected = id;
             playingId.compare_exchange_strong(expected, 0);
@@ -186,7 +189,7 @@ PlayOutcome CanberraWavePlayer::PlayWave(const QString& path, bool wait) {
 
 void CanberraWavePlayer::Stop() {
     const std::uint32_t id = impl_->playingId.exchange(0);
-    if (id != 0 && impl_->context != nullptr) ca_context_cancel(impl_->context, id);
+    if (id != 0 && impl_->context != nullptr) impl_->canberra->contextCancel(impl_->context, id);
 }
 
 bool CanberraWavePlayer::IsPlaying() const { return impl_->playingId.load() != 0; }

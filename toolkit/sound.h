@@ -53,8 +53,9 @@ public:
 };
 
 // The desktop sound server, reached through libcanberra's PulseAudio backend
-// (PipeWire desktops serve the same protocol). The connection is opened on
-// the first play and opened again after it was lost.
+// (PipeWire desktops serve the same protocol). The library is loaded and the
+// connection opened on the first play; the connection is opened again after
+// it was lost.
 class CanberraWavePlayer final : public WavePlayer {
 public:
     // themeEventId: the sound theme's event played when the file cannot be.

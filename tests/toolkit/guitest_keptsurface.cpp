@@ -88,6 +88,29 @@ TEST_F(KeptSurfaceTest, PicturesAtTheirOwnSizeOrStretched) {
     EXPECT_EQ(InkIn(surface.Layer(), surface.Layer().rect()), 0);
 }
 
+// Only the part drawn on is held: a small picture in a corner holds a small
+// image; drawing far from it grows that part without losing the picture,
+// and Clear lets it go.
+TEST_F(KeptSurfaceTest, HoldsOnlyThePartDrawnOnAndKeepsItWhileGrowing) {
+    EXPECT_TRUE(surface.DrawnArea().isEmpty());
+    QPixmap red(16, 8);
+    red.fill(Qt::red);
+    surface.PaintPicture(red, QPointF(1, 1), QSizeF(54, 42));
+    EXPECT_TRUE(surface.DrawnArea().contains(QRect(1, 1, 54, 42)));
+    EXPECT_LE(surface.DrawnArea().width() * surface.DrawnArea().height(), 128 * 128);
+
+    surface.SetCurrentPosition(QPointF(500, 300));
+    surface.Print(QStringLiteral("Tokyo"));
+    EXPECT_EQ(surface.Layer().pixel(1, 1), QColor(Qt::red).rgba());
+    EXPECT_EQ(surface.Layer().pixel(54, 42), QColor(Qt::red).rgba());
+    EXPECT_EQ(InkIn(surface.Layer(), QRect(0, 0, 100, 100)), 54 * 42);
+    EXPECT_GT(InkIn(surface.Layer(), QRect(500, 300, 100, 29)), 0);
+
+    surface.Clear();
+    EXPECT_TRUE(surface.DrawnArea().isEmpty());
+    EXPECT_EQ(InkIn(surface.Layer(), surface.Layer().rect()), 0);
+}
+
 TEST_F(KeptSurfaceTest, ClearRemovesOnlyTheDrawingNotThePicture) {
     toolkit::PictureBox box;
     QPixmap map(600, 329);
