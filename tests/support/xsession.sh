@@ -16,7 +16,8 @@
 #   session_end            stops every process kept, removes $session_dir
 #   start_x_session [XVFB_OPTION...]
 #                          starts Xvfb on a display number it picks itself
-#                          among the free ones, without TCP, 1024x768x24, and
+#                          among the free ones, without TCP, never resetting,
+#                          1024x768x24, and
 #                          openbox; waits until the display answers and the
 #                          window manager runs; exports DISPLAY and
 #                          QT_QPA_PLATFORM=xcb and unsets WAYLAND_DISPLAY.
@@ -112,7 +113,10 @@ x_session_has_wm() {
 start_x_session() {
   local log="$session_dir/xvfb.log" display="$session_dir/display"
   : >"$display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 "$@" 3>"$display" >"$log" 2>&1 &
+  # -noreset: the server would otherwise start itself over when its last
+  # client leaves, as the readiness probe below does, and refuse the window
+  # manager that connects during the restart.
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 "$@" 3>"$display" >"$log" 2>&1 &
   x_session_xvfb=$!
   session_keep "$x_session_xvfb"
   if ! x_session_wait 100 "$x_session_xvfb" test -s "$display"; then
