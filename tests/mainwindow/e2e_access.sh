@@ -20,12 +20,6 @@ source "$here/../support/xsession.sh"
 session_begin varnelo-access
 work=$session_dir
 
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s "$work/app.log" ]] && sed 's/^/  program: /' "$work/app.log" >&2
-  exit 1
-}
-
 mkdir -p "$work/fb"
 # The later -screen option overrides the 1024x768 of xsession.sh.
 start_x_session -fbdir "$work/fb" -screen 0 1280x1024x24 || fail "no X display with a window manager"

@@ -18,22 +18,6 @@ source "$here/../support/xsession.sh"
 session_begin varnelo-e2e-repeated
 work=$session_dir
 
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s "$work/app.log" ]] && sed 's/^/  program: /' "$work/app.log" >&2
-  exit 1
-}
-
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  "$@" >/dev/null 2>&1
-}
-
 start_x_session || fail "no X display with a window manager"
 
 # London's list position is its line in the place file, counted from 0.

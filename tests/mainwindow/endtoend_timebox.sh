@@ -17,23 +17,6 @@ source "$here/../support/xsession.sh"
 session_begin varnelo-e2e
 work=$session_dir
 
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s "$work/app.log" ]] && sed 's/^/  program: /' "$work/app.log" >&2
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  "$@" >/dev/null 2>&1
-}
-
 # A display number Xvfb picks itself among the free ones; the framebuffer is
 # also kept as a file, which makes the screenshot.
 mkdir -p "$work/fb"

@@ -24,17 +24,6 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1 i
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  "$@" >/dev/null 2>&1
-}
-
 # The compositor's own view of its windows (weston's scene-graph debug stream).
 scene() {
   timeout 5 weston-debug -o "$work/scene.txt" scene-graph >/dev/null 2>&1 || true

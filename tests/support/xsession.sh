@@ -24,11 +24,33 @@
 #                          Logs go to $session_dir/xvfb.log and openbox.log.
 #                          On a failure it says why on stderr and returns 1.
 #   stop_x_session         stops openbox and Xvfb
+#   wait_for TENTHS COMMAND...
+#                          waits up to TENTHS tenths of a second for COMMAND
+#                          to succeed; returns its last status
+#   fail MESSAGE...        says "FAIL: MESSAGE" and the program's log
+#                          ($session_dir/app.log) on stderr, and exits 1; a
+#                          script may define its own after sourcing this
 #
 # The functions return their own status and do not rely on set -e.
 
 session_dir=""
 session_pids=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -s "$session_dir/app.log" ]] && sed 's/^/  program: /' "$session_dir/app.log" >&2
+  exit 1
+}
+
+wait_for() {
+  local tenths=$1 i
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  "$@" >/dev/null 2>&1
+}
 x_session_xvfb="" x_session_wm=""
 
 session_begin() {
