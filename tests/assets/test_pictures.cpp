@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/picture_edges.h"
 #include "tests/support/test_paths.h"
 
 namespace {
+
+using testsupport::EdgesAtOddColumns;
 
 std::filesystem::path AssetsDir() { return testsupport::SourceDir() / "assets"; }
 
@@ -41,16 +44,6 @@ TEST(Pictures, MapIsSixteenColoursWithANavySea) {
     EXPECT_EQ(map.size(), QSize(600, 329));
     EXPECT_LE(ColourCount(map), 16);
     EXPECT_EQ(map.pixel(310, 20) & RGB_MASK, qRgb(0, 0, 128) & RGB_MASK);  // the Barents Sea, 74 N 13.5 E
-}
-
-// Places where the colour changes between an odd column and the one before:
-// none on a picture blown up from half its size.
-int EdgesAtOddColumns(const QImage& image) {
-    int edges = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 1; x < image.width(); x += 2)
-            if (image.pixel(x, y) != image.pixel(x - 1, y)) ++edges;
-    return edges;
 }
 
 TEST(Pictures, TwiceSizeMapIsDrawnAtItsOwnPixelsInTheSameColours) {

@@ -21,6 +21,7 @@
 #include "aboutbox/about.h"
 #include "mainwindow/chooser.h"
 #include "mainwindow/timebox.h"
+#include "tests/support/picture_edges.h"
 #include "tests/support/test_paths.h"
 #include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
@@ -32,6 +33,8 @@ using timecalc::MakeTime;
 
 namespace {
 
+using testsupport::EdgesAtOddColumns;
+
 // Rows of tests/data/chooser/maindata.dat and the map positions of their markers.
 enum Row : int { kChicago = 0, kDenver = 1, kDublin = 2, kTokyo = 3, kNowhere = 4 };
 constexpr QPoint kTokyoAt(450, 100);
@@ -42,16 +45,6 @@ int ColourCount(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
-}
-
-// Places where the colour changes between an odd column and the one before:
-// none on a picture blown up from half its size.
-int EdgesAtOddColumns(const QImage& image) {
-    int edges = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 1; x < image.width(); x += 2)
-            if (image.pixel(x, y) != image.pixel(x - 1, y)) ++edges;
-    return edges;
 }
 
 // Aligned 2 x 2 blocks of device pixels inside an area that are not one
