@@ -41,17 +41,15 @@ app_dir=$(dirname "$program")
 
 # shellcheck source=tests/support/xsession.sh
 source "$here/../tests/support/xsession.sh"
+# shellcheck source=tests/support/wakeup_panel.sh
+source "$here/../tests/support/wakeup_panel.sh"
 session_begin varnelo-soak
 work=$session_dir
 fail() { echo "soak: FAILED: $*" >&2; exit 1; }
 
 start_x_session || fail "no X display with a window manager"
 
-row=$(grep -n '^"Tokyo"' "$app_dir/maindata.dat" | head -n1 | cut -d: -f1)
-[[ -n "$row" ]] || fail "Tokyo is not in maindata.dat"
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME/VizuvOrev"
-printf '[VizuvOrev]\nDefault=%d\nTimeFormat=1\n' "$((row - 1))" >"$XDG_CONFIG_HOME/VizuvOrev/VizuvOrev.ini"
+choose_place "$app_dir" Tokyo
 
 # Every sound stream the server opens, one line each.
 pactl subscribe >"$work/events" 2>/dev/null &
@@ -65,53 +63,12 @@ faketime_pid=$!
 session_keep "$faketime_pid"
 launch=$(date +%s)
 
-window=""
-for _ in $(seq 1 150); do
-  window=$(xdotool search --onlyvisible --name '^(Varnelo|World Time)$' 2>/dev/null | head -n1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 "$faketime_pid" 2>/dev/null || fail "the program ended: $(cat "$work/varnelo.log")"
-  sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window"
+wait_for_window "$faketime_pid"
 # faketime runs the program as its child.
 pid=$(pgrep -P "$faketime_pid" | head -n1 || true)
 [[ -n "$pid" ]] || pid=$faketime_pid
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-sleep 0.5
-
-# Client area, once the window manager has framed and placed the window.
-client_geometry() {
-  xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF }
-    END { printf "X=%d Y=%d WIDTH=%d HEIGHT=%d\n", x, y, w, h }'
-}
-previous=""
-for _ in $(seq 1 50); do
-  current=$(client_geometry)
-  [[ "$current" == "$previous" ]] && break
-  previous=$current
-  sleep 0.3
-done
-eval "$current"
-# The client area is the menu bar over a 604 x 406 px surface; the wakeup
-# panel's top is 630 twips down it.
-menu_height=$((HEIGHT - 406))
-panel_x() { echo $((X + $1 / 15)); }
-panel_y() { echo $((Y + menu_height + (630 + $1) / 15)); }
-
-xdotool key --clearmodifiers alt+f
-sleep 0.4
-xdotool key Down
-sleep 0.2
-xdotool key Return
-sleep 0.5
-xdotool mousemove "$(panel_x $((6510 + 1005)))" "$(panel_y $((1260 + 270)))" click 1  # AlarmTime
-sleep 0.2
-xdotool key ctrl+a
-xdotool type --delay 40 "07:00 am"
-sleep 0.2
-xdotool mousemove "$(panel_x $((3780 + 585)))" "$(panel_y $((3045 + 217)))" click 1  # Set
+read_geometry
+set_alarm "07:00 am"
 # Back to the map, as a user leaves it; the alarm stays armed.
 sleep 0.3
 xdotool key --clearmodifiers alt+f

@@ -27,6 +27,8 @@ app_dir=$(dirname "$program")
 
 # shellcheck source=tests/support/xsession.sh
 source "$here/../support/xsession.sh"
+# shellcheck source=tests/support/wakeup_panel.sh
+source "$here/../support/wakeup_panel.sh"
 session_begin varnelo-e2e
 work=$session_dir
 
@@ -52,11 +54,7 @@ sleep_until() {                             # START OFFSET: until OFFSET s after
 start_x_session || fail "no X display with a window manager"
 
 # --- the program's settings: Tokyo chosen, 12-hour format ---------------------
-row=$(grep -n '^"Tokyo"' "$app_dir/maindata.dat" | head -n1 | cut -d: -f1)
-[[ -n "$row" ]] || fail "Tokyo is not in maindata.dat"
-export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_CONFIG_HOME/VizuvOrev"
-printf '[VizuvOrev]\nDefault=%d\nTimeFormat=1\n' "$((row - 1))" >"$XDG_CONFIG_HOME/VizuvOrev/VizuvOrev.ini"
+choose_place "$app_dir" Tokyo
 
 # --- record the sink, start the program -------------------------------------
 parecord --latency-msec=20 --device="$VARNELO_TEST_MONITOR" --file-format=wav "$work/heard.wav" &
@@ -76,59 +74,9 @@ dbus-run-session --config-file="$here/../support/private-session-bus.conf" -- \
 program_pid=$!
 session_keep "$program_pid"  # stopped with its children, the bus and the program
 
-window=""
-for _ in $(seq 1 150); do
-  window=$(xdotool search --onlyvisible --name '^(Varnelo|World Time)$' 2>/dev/null | head -n1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/varnelo.log")"
-  sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-sleep 0.5
-# Where the client area is (X Y WIDTH HEIGHT): the program places itself
-# once the window manager has framed it, so wait until it stays put.
-client_geometry() {
-  xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF }
-    END { printf "X=%d Y=%d WIDTH=%d HEIGHT=%d\n", x, y, w, h }'
-}
-read_geometry() {
-  local previous="" current
-  for _ in $(seq 1 50); do
-    current=$(client_geometry)
-    [[ "$current" == "$previous" ]] && break
-    previous=$current
-    sleep 0.3
-  done
-  eval "$current"
-  # The client area is the menu bar over a 9060 x 6090 twip (604 x 406 px) surface.
-  menu_height=$((HEIGHT - 406))
-  ((menu_height > 5 && menu_height < 60)) || fail "unexpected window size ${WIDTH}x${HEIGHT}"
-}
+wait_for_window "$program_pid"
 read_geometry
-# Pixel of a point given in twips on the surface, inside the wakeup panel
-# (whose top is 630 twips down).
-panel_x() { echo $((X + $1 / 15)); }
-panel_y() { echo $((Y + menu_height + (630 + $1) / 15)); }
-
-# File menu, second item: "Wakeup Call".
-xdotool key --clearmodifiers alt+f
-sleep 0.4
-xdotool key Down
-sleep 0.2
-xdotool key Return
-sleep 0.5
-# AlarmTime (6510, 1260; 2010 x 540): replace its text.
-read_geometry
-xdotool mousemove "$(panel_x $((6510 + 1005)))" "$(panel_y $((1260 + 270)))" click 1
-sleep 0.2
-xdotool key ctrl+a
-xdotool type --delay 40 "07:00 am"
-sleep 0.2
-# Set (3780, 3045; 1170 x 435).
-xdotool mousemove "$(panel_x $((3780 + 585)))" "$(panel_y $((3045 + 217)))" click 1
+set_alarm "07:00 am"
 set_at=$(since "$launch")
 holds "$set_at < 18" || fail "too slow to set the alarm before 07:00 (${set_at}s)"
 
