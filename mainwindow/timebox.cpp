@@ -81,6 +81,17 @@ std::optional<std::string> ReadSetting(toolkit::SettingsStore* store, const QStr
     return text->toStdString();
 }
 
+// The alarm text of a new window: a time and a line break.
+constexpr const char* kInitialAlarmText = "06:00 am\n";
+
+// An alarm text rewritten in an alarm format; a line break after it stays.
+QString InAlarmFormat(QString text, const std::string& format) {
+    const bool lineBreak = text.endsWith(QLatin1Char('\n'));
+    if (lineBreak) text.chop(1);
+    return QString::fromStdString(timecalc::Format(text.toStdString(), format)) +
+           (lineBreak ? QStringLiteral("\n") : QString());
+}
+
 }  // namespace
 
 Timebox::Timebox(TimeboxServices services, QWidget* parent)
@@ -180,92 +191,8 @@ void Timebox::BuildLayout() {
     }
     Combo1->hide();
 
-    Frame1 = new QGroupBox(Surface);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    SetTwipsGeometry(Frame1, 0, 630, 9045, 5055);
-    Frame1->setAutoFillBackground(true);
-    Frame1->hide();  // behind the map
-    {
-        Label1 = new toolkit::Label(Frame1);
-        Label1->setObjectName(QStringLiteral("Label1"));
-        // Room for the place's longest name over two lines: as wide as the
-        // space left of AlarmTime and down to Label2.
-        SetTwipsGeometry(Label1, 1365, 1260, 5040, 900);
-        Label1->setFont(toolkit::SansFont(12, true));
-        Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Label1->setWordWrap(true);
-        Label1->SetCaption(QStringLiteral("Wakeup Call will occur at:"));
-
-        Image2 = new toolkit::Image(Frame1);
-        Image2->setObjectName(QStringLiteral("Image2"));
-        SetTwipsGeometry(Image2, 420, 1155, 480, 480);
-        Image2->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png"), devicePixelRatioF()));
-
-        AlarmTime = new QTextEdit(Frame1);
-        AlarmTime->setObjectName(QStringLiteral("AlarmTime"));
-        SetTwipsGeometry(AlarmTime, 6510, 1260, 2010, 540);
-        AlarmTime->setFont(toolkit::SansFont(13.5, true));
-        AlarmTime->setAcceptRichText(false);
-        AlarmTime->setTabChangesFocus(true);
-        AlarmTime->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        AlarmTime->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        AlarmTime->document()->setDocumentMargin(2);
-        {
-            QTextOption centred = AlarmTime->document()->defaultTextOption();
-            centred.setAlignment(Qt::AlignHCenter);
-            AlarmTime->document()->setDefaultTextOption(centred);
-            QPalette palette = AlarmTime->palette();
-            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-            palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-            AlarmTime->setPalette(palette);
-        }
-        AlarmTime->setPlainText(QStringLiteral("06:00 am\n"));
-
-        HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
-        HScroll1->setObjectName(QStringLiteral("HScroll1"));
-        SetTwipsGeometry(HScroll1, 6510, 1890, 2010, 225);
-        HScroll1->setRange(0, 1439);
-        HScroll1->setPageStep(30);
-        HScroll1->setSingleStep(1);
-        HScroll1->setValue(360);
-        HScroll1->setTracking(false);  // Change when the thumb is let go, not while dragging
-        HScroll1->setFocusPolicy(Qt::StrongFocus);  // the arrow keys step it
-
-        Label2 = new toolkit::Label(Frame1);
-        Label2->setObjectName(QStringLiteral("Label2"));
-        SetTwipsGeometry(Label2, 1365, 2205, 5055, 330);
-        Label2->setFont(toolkit::SansFont(9.75, false));
-        Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Label2->SetCaption(QStringLiteral("Time Remaining Until Wakeup Call: (hh:mm:ss)"));
-
-        AlarmRemaining = new toolkit::Label(Frame1);
-        AlarmRemaining->setObjectName(QStringLiteral("AlarmRemaining"));
-        SetTwipsGeometry(AlarmRemaining, 6510, 2205, 2010, 330);
-        AlarmRemaining->setFont(toolkit::SansFont(9.75, false));
-        AlarmRemaining->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        AlarmRemaining->SetBorder(true);
-        SetTextColor(AlarmRemaining, Qt::black);
-        AlarmRemaining->SetCaption(QStringLiteral("00:00:00"));
-
-        const auto button = [this](QPushButton*& target, const char* name, int left, int width, const char* caption,
-                                   bool enabled) {
-            target = new QPushButton(QString::fromLatin1(caption), Frame1);
-            target->setObjectName(QString::fromLatin1(name));
-            SetTwipsGeometry(target, left, 3045, width, 435);
-            target->setEnabled(enabled);
-            target->setAutoDefault(false);
-        };
-        button(Command3, "Command3", 3780, 1170, "Set", true);
-        button(Command4, "Command4", 5040, 1275, "Sound Test", true);
-        button(Command2, "Command2", 6405, 1065, "Snooze", false);
-        button(Command1, "Command1", 7560, 1065, "Cancel", false);
-        // Tab and Shift+Tab go round the panel's controls left to right.
-        QWidget::setTabOrder(AlarmTime, HScroll1);
-        QWidget::setTabOrder(HScroll1, Command3);
-        QWidget::setTabOrder(Command3, Command4);
-        QWidget::setTabOrder(Command4, Command2);
-        QWidget::setTabOrder(Command2, Command1);
-    }
+    // The wakeup panel (Frame1) is built behind the map when first needed
+    // (WakeupPanel).
 
     Picture1 = new toolkit::PictureBox(Surface);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -300,13 +227,119 @@ void Timebox::BuildLayout() {
     Timer1->SetSecondAlignment(true);
 }
 
+QGroupBox* Timebox::WakeupPanel() {
+    if (Frame1 != nullptr) return Frame1;
+    Frame1 = new QGroupBox(Surface);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SetTwipsGeometry(Frame1, 0, 630, 9045, 5055);
+    Frame1->setAutoFillBackground(true);
+    Frame1->hide();
+    Frame1->stackUnder(Picture1);  // behind the map
+    Frame1->setAccessibleName(QStringLiteral("Wakeup call"));
+
+    Label1 = new toolkit::Label(Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // Room for the place's longest name over two lines: as wide as the
+    // space left of AlarmTime and down to Label2.
+    SetTwipsGeometry(Label1, 1365, 1260, 5040, 900);
+    Label1->setFont(toolkit::SansFont(12, true));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->SetCaption(QStringLiteral("Wakeup Call will occur at:"));
+
+    Image2 = new toolkit::Image(Frame1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    SetTwipsGeometry(Image2, 420, 1155, 480, 480);
+    Image2->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png"), devicePixelRatioF()));
+    Image2->setAccessibleName(QStringLiteral("Alarm clock"));
+
+    AlarmTime = new QTextEdit(Frame1);
+    AlarmTime->setObjectName(QStringLiteral("AlarmTime"));
+    SetTwipsGeometry(AlarmTime, 6510, 1260, 2010, 540);
+    AlarmTime->setFont(toolkit::SansFont(13.5, true));
+    AlarmTime->setAcceptRichText(false);
+    AlarmTime->setTabChangesFocus(true);
+    AlarmTime->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AlarmTime->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AlarmTime->document()->setDocumentMargin(2);
+    {
+        QTextOption centred = AlarmTime->document()->defaultTextOption();
+        centred.setAlignment(Qt::AlignHCenter);
+        AlarmTime->document()->setDefaultTextOption(centred);
+        QPalette palette = AlarmTime->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+        AlarmTime->setPalette(palette);
+    }
+    AlarmTime->setAccessibleName(QStringLiteral("Wakeup time"));
+    // The initial text in the chosen alarm format.
+    AlarmTime->setPlainText(AlarmFormat.empty() ? QString::fromLatin1(kInitialAlarmText)
+                                                : InAlarmFormat(QString::fromLatin1(kInitialAlarmText), AlarmFormat));
+
+    HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    SetTwipsGeometry(HScroll1, 6510, 1890, 2010, 225);
+    HScroll1->setRange(0, 1439);
+    HScroll1->setPageStep(30);
+    HScroll1->setSingleStep(1);
+    HScroll1->setValue(360);
+    HScroll1->setTracking(false);  // Change when the thumb is let go, not while dragging
+    HScroll1->setFocusPolicy(Qt::StrongFocus);  // the arrow keys step it
+    HScroll1->setAccessibleName(QStringLiteral("Wakeup time in minutes after midnight"));
+
+    Label2 = new toolkit::Label(Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    SetTwipsGeometry(Label2, 1365, 2205, 5055, 330);
+    Label2->setFont(toolkit::SansFont(9.75, false));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->SetCaption(QStringLiteral("Time Remaining Until Wakeup Call: (hh:mm:ss)"));
+
+    AlarmRemaining = new toolkit::Label(Frame1);
+    AlarmRemaining->setObjectName(QStringLiteral("AlarmRemaining"));
+    SetTwipsGeometry(AlarmRemaining, 6510, 2205, 2010, 330);
+    AlarmRemaining->setFont(toolkit::SansFont(9.75, false));
+    AlarmRemaining->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    AlarmRemaining->SetBorder(true);
+    SetTextColor(AlarmRemaining, Qt::black);
+    AlarmRemaining->SetCaption(QStringLiteral("00:00:00"));
+    AlarmRemaining->SetAccessibleCaption(QStringLiteral("Time remaining until the wakeup call"));
+
+    const auto button = [this](QPushButton*& target, const char* name, int left, int width, const char* caption) {
+        target = new QPushButton(QString::fromLatin1(caption), Frame1);
+        target->setObjectName(QString::fromLatin1(name));
+        SetTwipsGeometry(target, left, 3045, width, 435);
+        target->setAutoDefault(false);
+    };
+    button(Command3, "Command3", 3780, 1170, "Set");
+    button(Command4, "Command4", 5040, 1275, "Sound Test");
+    button(Command2, "Command2", 6405, 1065, "Snooze");
+    button(Command1, "Command1", 7560, 1065, "Cancel");
+    // Tab and Shift+Tab go round the panel's controls left to right.
+    QWidget::setTabOrder(AlarmTime, HScroll1);
+    QWidget::setTabOrder(HScroll1, Command3);
+    QWidget::setTabOrder(Command3, Command4);
+    QWidget::setTabOrder(Command4, Command2);
+    QWidget::setTabOrder(Command2, Command1);
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+
+    const mainwindow::WakeupCall::Buttons buttons = wakeupCall_.EnabledButtons();
+    Command3->setEnabled(buttons.set);
+    Command1->setEnabled(buttons.cancel);
+    Command2->setEnabled(buttons.snooze);
+    return Frame1;
+}
+
 void Timebox::BuildAccessibleNames() {
     // Labels whose caption changes get a fixed name; the caption is read as
     // their description.
     cboText->SetAccessibleCaption(QStringLiteral("Place"));
     TimeLabel->SetAccessibleCaption(QStringLiteral("Place time"));
     DSTlabel->SetAccessibleCaption(QStringLiteral("Daylight saving"));
-    AlarmRemaining->SetAccessibleCaption(QStringLiteral("Time remaining until the wakeup call"));
     const std::array<const char*, 3> segmentNames{"Std. GMT Bias", "Current GMT Bias", "Local Time Bias"};
     for (std::size_t segment = 0; segment < stripSegments_.size(); ++segment)
         stripSegments_[segment]->setAccessibleName(QString::fromLatin1(segmentNames[segment]));
@@ -315,10 +348,6 @@ void Timebox::BuildAccessibleNames() {
     Combo1->setAccessibleName(QStringLiteral("Places"));
     Picture1->setAccessibleName(QStringLiteral("World time-zone map"));
     StatusBar->setAccessibleName(QStringLiteral("Offsets of the place"));
-    Frame1->setAccessibleName(QStringLiteral("Wakeup call"));
-    Image2->setAccessibleName(QStringLiteral("Alarm clock"));
-    AlarmTime->setAccessibleName(QStringLiteral("Wakeup time"));
-    HScroll1->setAccessibleName(QStringLiteral("Wakeup time in minutes after midnight"));
 }
 
 void Timebox::BuildMenus() {
@@ -378,12 +407,6 @@ void Timebox::ConnectEvents() {
     connect(Picture1, &toolkit::PictureBox::KeyDown, this, &Timebox::Picture1_KeyDown);
     connect(Picture1, &toolkit::PictureBox::MouseDown, this, &Timebox::Picture1_MouseDown);
     StatusBar->SetPaintHandler([this](QPainter& painter) { StatusBar_Paint(painter); });
-
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     connect(TimeLabel, &toolkit::Label::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint, QPoint global) { TimeLabel_MouseDown(global); });
@@ -582,13 +605,9 @@ void Timebox::mFormat_Click(int index) {
     mFormat[static_cast<std::size_t>(index)]->setChecked(true);
     ClockFormat = choice->clockFormat;
     AlarmFormat = choice->alarmFormat;
-    // The text is rewritten in the new format; a line break after it (the
-    // initial text has one) stays.
-    QString alarmText = AlarmTime->toPlainText();
-    const bool lineBreak = alarmText.endsWith(QLatin1Char('\n'));
-    if (lineBreak) alarmText.chop(1);
-    AlarmTime->setPlainText(QString::fromStdString(timecalc::Format(alarmText.toStdString(), AlarmFormat)) +
-                            (lineBreak ? QStringLiteral("\n") : QString()));
+    // The alarm text is rewritten in the new format (a panel not yet built
+    // starts in it).
+    if (AlarmTime != nullptr) AlarmTime->setPlainText(InAlarmFormat(AlarmTime->toPlainText(), AlarmFormat));
     Tick();
 }
 

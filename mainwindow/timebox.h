@@ -107,7 +107,7 @@ public:
     toolkit::PictureBox* Surface = nullptr;
     toolkit::PictureBox* StatusBar = nullptr;  // bias strip; painted by StatusBar_Paint
     toolkit::PictureBox* Picture1 = nullptr;   // the map with its kept marker layer
-    QGroupBox* Frame1 = nullptr;               // the wakeup panel
+    QGroupBox* Frame1 = nullptr;               // the wakeup panel; nullptr until first needed
     toolkit::ListBox* Combo1 = nullptr;        // the places
     toolkit::Label* cboText = nullptr;         // chosen place
     toolkit::Image* Image1 = nullptr;          // drop-down arrow
@@ -115,7 +115,7 @@ public:
     toolkit::Label* TimeLabel = nullptr;
     toolkit::HatchedRectangle* Shape1 = nullptr;  // banner background
     toolkit::Timer* Timer1 = nullptr;
-    // Children of Frame1.
+    // Children of Frame1 (nullptr with it).
     toolkit::Label* Label1 = nullptr;
     toolkit::Image* Image2 = nullptr;
     QTextEdit* AlarmTime = nullptr;
@@ -184,6 +184,10 @@ public:
     void Command3_Click();  // Set
     void Command4_Click();  // Sound Test
     void AlarmCheck();      // last step of every tick
+    // The wakeup panel, built behind the map the first time it is needed
+    // (shown, or an alarm step with something to show). A window whose panel
+    // never opens never loads its text box and fonts.
+    QGroupBox* WakeupPanel();
 
     // ---------------------------------------------------------------- menu commands (timebox_menus.cpp)
     void mLocal_Click();

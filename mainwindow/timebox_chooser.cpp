@@ -63,7 +63,7 @@ void Timebox::Combo1_Click() {
     Combo1->hide();
     cboText->SetBorder(false);
     // Whenever the map is in front, the keys go to it.
-    if (!Frame1->isVisible()) Picture1->setFocus(Qt::OtherFocusReason);
+    if (Frame1 == nullptr || !Frame1->isVisible()) Picture1->setFocus(Qt::OtherFocusReason);
     // 4.-5. The tz database's offset of the place's zone, else its record's
     // (a record whose offset is not a number counts as offset 0).
     ShowPlaceOffset(row, mainwindow::PlaceOffsetAt(ZoneTable, row, hostNow, LocalBias, &PlaceZones()));

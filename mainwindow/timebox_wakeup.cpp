@@ -41,6 +41,7 @@ constexpr qreal kLabel1SmallestPoints = 9;
 void Timebox::mWakeup_Click() {
     mWakeup->setChecked(!mWakeup->isChecked());
     if (mWakeup->isChecked()) {
+        WakeupPanel();
         // The place's name on a line of its own (a label shows no carriage
         // return), whole: a long name gets a smaller font.
         Label1->setFont(toolkit::SansFont(kLabel1Points, true));
@@ -53,17 +54,19 @@ void Timebox::mWakeup_Click() {
 }
 
 void Timebox::ShowPanel(bool inFront) {
-    Frame1->setVisible(inFront);
     if (inFront) {
+        WakeupPanel()->show();
         Frame1->raise();
         AlarmTime->setFocus(Qt::OtherFocusReason);
     } else {
+        if (Frame1 != nullptr) Frame1->hide();
         Picture1->raise();
         Picture1->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void Timebox::HScroll1_Change() {
+    WakeupPanel();
     AlarmTime->setPlainText(QString::fromStdString(WakeupCall::AlarmTextOfScroll(HScroll1->value(), AlarmFormat)));
 }
 
@@ -72,6 +75,7 @@ void Timebox::Command1_Click() { ShowWakeupUpdate(wakeupCall_.Cancel()); }
 void Timebox::Command2_Click() { ShowWakeupUpdate(wakeupCall_.Snooze(AlarmFormat)); }
 
 void Timebox::Command3_Click() {
+    WakeupPanel();
     ShowWakeupUpdate(wakeupCall_.Set(AlarmTime->toPlainText().toStdString(), AlarmFormat, ZoneNow));
 }
 
@@ -93,14 +97,18 @@ void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
         ShowPanel(false);
         mWakeup->setChecked(false);
     }
-    if (update.alarmText) AlarmTime->setPlainText(QString::fromStdString(*update.alarmText));
-    if (update.remaining) AlarmRemaining->SetCaption(QString::fromStdString(*update.remaining));
-
     WakeupAt = wakeupCall_.WakeupAt();
-    const WakeupCall::Buttons buttons = wakeupCall_.EnabledButtons();
-    Command3->setEnabled(buttons.set);
-    Command1->setEnabled(buttons.cancel);
-    Command2->setEnabled(buttons.snooze);
+    // A step with texts to show needs the panel; otherwise a panel not yet
+    // built takes the buttons' state when it is.
+    if (update.alarmText || update.remaining || update.invalidTime) WakeupPanel();
+    if (Frame1 != nullptr) {
+        if (update.alarmText) AlarmTime->setPlainText(QString::fromStdString(*update.alarmText));
+        if (update.remaining) AlarmRemaining->SetCaption(QString::fromStdString(*update.remaining));
+        const WakeupCall::Buttons buttons = wakeupCall_.EnabledButtons();
+        Command3->setEnabled(buttons.set);
+        Command1->setEnabled(buttons.cancel);
+        Command2->setEnabled(buttons.snooze);
+    }
 
     if (update.ringEnds) RingNotifier().Withdraw();
     if (update.ringBegins) AnnounceRing(update.minutesLate);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -253,6 +254,16 @@ bool ListBox::SetListIndex(int index) {
 }
 
 void ListBox::FitWholeRows() {
+    fitWholeRows_ = true;
+    if (isVisible()) FitNow();
+}
+
+void ListBox::showEvent(QShowEvent* event) {
+    if (fitWholeRows_) FitNow();
+    QListWidget::showEvent(event);
+}
+
+void ListBox::FitNow() {
     const int row = count() > 0 ? sizeHintForRow(0) : 0;
     if (row <= 0) return;
     const int frame = 2 * frameWidth();

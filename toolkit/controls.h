@@ -183,9 +183,11 @@ public:
     int ListCount() const { return count(); }
     QString List(int index) const;  // item text; empty outside the list
     void AddItem(const QString& text) { addItem(text); }
-    // Makes the list no taller than its height now but as tall as a whole
-    // number of rows, so no row shows cut off at the bottom. For a list whose
-    // horizontal scroll bar is off.
+    // From its next showing on, the list is no taller than its height then
+    // but as tall as a whole number of rows, so no row shows cut off at the
+    // bottom. For a list whose horizontal scroll bar is off. The rows are
+    // measured when the list shows, so a list that stays hidden never loads
+    // its font.
     void FitWholeRows();
 
 signals:
@@ -194,9 +196,13 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void FitNow();
+
     int rowAtPress_ = -2;
+    bool fitWholeRows_ = false;
 };
 
 // Connects a menu item to its Click handler. Qt flips a checkable item's mark

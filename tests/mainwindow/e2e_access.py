@@ -170,8 +170,9 @@ for segment in ("Std. GMT Bias", "Current GMT Bias", "Local Time Bias"):
 if find("World time-zone map").description != place.description:
     fail("the map's description is not the place")
 find("Globe facing the noon meridian")
+# The wakeup panel is made when it first opens; till then it is not there.
 for hidden in ("Set", "Snooze", "Cancel", "Sound Test", "Wakeup time"):
-    if showing(find(hidden)):
+    if any(showing(node) for node in find_all(app, hidden)):
         fail("%s shows to a screen reader behind the map" % hidden)
 
 # ---------------------------------------------------------------- list pick, letter, Down (real keys)
@@ -195,15 +196,20 @@ click(pick)
 wait_for(lambda: place.description == picked, 5, "the banner to show %s" % picked)
 wait_for(lambda: not showing(places), 5, "the list to close")
 print("picked from the list:", picked)
-alarm_before = text_of(find("Wakeup time"))
+def alarm_text():
+    found = find_all(app, "Wakeup time")
+    return text_of(found[0]) if found else None
+
+
+alarm_before = alarm_text()
 xdotool("key", "q", "Down", "t")
 first_t = next(name for name in names if name.startswith("T"))
 wait_for(lambda: place.description == first_t, 5, "t to choose %s (the banner shows %r)" % (first_t, place.description))
 xdotool("key", "Down")
 after_t = names[names.index(first_t) + 1]
 wait_for(lambda: place.description == after_t, 5, "Down to choose %s" % after_t)
-if text_of(find("Wakeup time")) != alarm_before:
-    fail("keys reached the alarm text: %r" % text_of(find("Wakeup time")))
+if alarm_text() != alarm_before:
+    fail("keys reached the alarm text: %r" % alarm_text())
 print("keys chose:", first_t, "then", after_t)
 
 # ---------------------------------------------------------------- the longest name in the panel

@@ -301,6 +301,7 @@ TEST_F(ChooserWindow, KeysAfterAListPickReachTheChooser) {
     Timebox& window = Open();
     window.activateWindow();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isActiveWindow(); }));
+    window.WakeupPanel();  // there, hidden behind the map, as after it was once open
     const QString alarmText = window.AlarmTime->toPlainText();
     Click(window.Image1);
     ASSERT_FALSE(window.Combo1->isHidden());

@@ -88,7 +88,8 @@ TEST_F(TimeboxTest, WindowIsFixedInSizeWithAMinimiseBoxOnly) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    // Frame1 starts behind the map; Combo1 was brought to the front.
+    // Frame1 is made behind the map; Combo1 was brought to the front.
+    window->WakeupPanel();
     const QObjectList& stack = window->Surface->children();
     EXPECT_LT(stack.indexOf(static_cast<QObject*>(window->Frame1)), stack.indexOf(static_cast<QObject*>(window->Picture1)));
     EXPECT_EQ(window->Picture1->geometry(), QRect(0, 48, 604, 333));
@@ -229,6 +230,7 @@ class TimeboxFormatTest : public TimeboxTest, public ::testing::WithParamInterfa
 TEST_P(TimeboxFormatTest, ItemSetsTheLabelAndTheAlarmText) {
     const FormatCase& given = GetParam();
     auto window = Open();
+    window->WakeupPanel();
     window->AlarmTime->setPlainText(QStringLiteral("06:00 pm"));
     window->mFormat_Click(given.item);
     for (int item = 0; item < 3; ++item)
@@ -244,9 +246,15 @@ INSTANTIATE_TEST_SUITE_P(Items, TimeboxFormatTest,
 
 TEST_F(TimeboxTest, AlarmTextStartsAtSixInTheMorningFollowedByALineBreak) {
     auto window = Open();
+    window->WakeupPanel();
     EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00 am\n");
     window->mFormat_Click(2);
     EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00\n");
+    // A panel first needed after the format changed starts in that format.
+    auto later = Open();
+    later->mFormat_Click(2);
+    later->WakeupPanel();
+    EXPECT_EQ(later->AlarmTime->toPlainText(), "06:00\n");
 }
 
 // The time and the daylight label below it share their right edge, whatever

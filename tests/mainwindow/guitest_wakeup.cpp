@@ -51,6 +51,7 @@ protected:
             messages_.push_back({text, caption});
         };
         window_ = std::make_unique<Timebox>(std::move(services));
+        window_->WakeupPanel();  // the tests work its controls directly
         window_->Timer1->SetEnabled(false);  // the test ticks by hand
         window_->show();
         At(6, 59, 40);

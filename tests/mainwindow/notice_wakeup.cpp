@@ -103,6 +103,7 @@ protected:
         services.appDirectory = testsupport::TestDataDir() / "timebox";
         services.wavePlayer = &player_;
         window_ = std::make_unique<Timebox>(std::move(services));
+        window_->WakeupPanel();  // the tests work its controls directly
         window_->Timer1->SetEnabled(false);  // the test ticks by hand
         window_->show();
         At(6, 59, 40);

@@ -100,6 +100,7 @@ protected:
         services.notifier = &notifier_;
         services.messageBox = [](const QString&, const QString&) {};
         window_ = std::make_unique<Timebox>(std::move(services));
+        window_->WakeupPanel();  // the tests work its controls directly
         window_->Timer1->SetEnabled(false);
         window_->show();
         window_->Tick();
