@@ -327,10 +327,7 @@ QGroupBox* Timebox::WakeupPanel() {
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
-    const mainwindow::WakeupCall::Buttons buttons = wakeupCall_.EnabledButtons();
-    Command3->setEnabled(buttons.set);
-    Command1->setEnabled(buttons.cancel);
-    Command2->setEnabled(buttons.snooze);
+    ShowEnabledButtons();
     return Frame1;
 }
 

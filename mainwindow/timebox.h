@@ -257,6 +257,8 @@ private:
     void ShowPanel(bool inFront);
     // Shows what a step of the alarm changed: texts, buttons, sound, panel.
     void ShowWakeupUpdate(const mainwindow::WakeupCall::Update& update);
+    // Enables Set, Cancel and Snooze as the alarm's state allows; the panel is built.
+    void ShowEnabledButtons();
     // The player of the services, or the desktop's own when none was given.
     toolkit::WavePlayer& AlarmPlayer();
     QString AlarmWavePath() const;  // alarm.wav beside the executable

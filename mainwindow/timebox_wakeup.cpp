@@ -104,10 +104,7 @@ void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
     if (Frame1 != nullptr) {
         if (update.alarmText) AlarmTime->setPlainText(QString::fromStdString(*update.alarmText));
         if (update.remaining) AlarmRemaining->SetCaption(QString::fromStdString(*update.remaining));
-        const WakeupCall::Buttons buttons = wakeupCall_.EnabledButtons();
-        Command3->setEnabled(buttons.set);
-        Command1->setEnabled(buttons.cancel);
-        Command2->setEnabled(buttons.snooze);
+        ShowEnabledButtons();
     }
 
     if (update.ringEnds) RingNotifier().Withdraw();
@@ -117,6 +114,13 @@ void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
         ShowMessage(QStringLiteral("Invalid Alarm Time Specified"));
         AlarmTime->setFocus();
     }
+}
+
+void Timebox::ShowEnabledButtons() {
+    const WakeupCall::Buttons buttons = wakeupCall_.EnabledButtons();
+    Command3->setEnabled(buttons.set);
+    Command1->setEnabled(buttons.cancel);
+    Command2->setEnabled(buttons.snooze);
 }
 
 toolkit::WavePlayer& Timebox::AlarmPlayer() {
