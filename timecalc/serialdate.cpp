@@ -1,42 +1,17 @@
 #include "serialdate.h"
 
+#include "instant.h"
+
 #include <cmath>
 #include <cstdint>
 
 namespace timecalc {
 namespace {
 
-// Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-struct Civil {
-    std::int64_t year;
-    unsigned month;
-    unsigned day;
-};
-
-Civil CivilFromDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return {y + (m <= 2), m, d};
-}
+using Civil = CivilDay;
 
 // 1899-12-30 counted from 1970-01-01.
-constexpr std::int64_t kSerialEpoch = -25569;
+constexpr std::int64_t kSerialEpoch = -kUnixEpochSerial;
 
 // Splits a moment into its day number and its second of the day, rounding to
 // the nearest second (a carry into the next day moves the day).
@@ -94,6 +69,20 @@ int WeekdayOf(SerialDate moment) {
     const std::int64_t day = SplitMoment(moment).day;
     const std::int64_t r = ((day % 7) + 7) % 7;  // 0 == Saturday
     return static_cast<int>(r == 0 ? 7 : r);
+}
+
+SerialDate SerialOfSeconds(std::int64_t localSeconds) {
+    const std::int64_t days = FloorDiv(localSeconds, kSecondsPerDay);
+    const std::int64_t secondOfDay = localSeconds - days * kSecondsPerDay;
+    // Negative serial dates carry the time of day as a magnitude; instants
+    // before 1899 never reach a display, so the plain sum is enough.
+    return static_cast<double>(days + kUnixEpochSerial) + static_cast<double>(secondOfDay) / kSecondsPerDay;
+}
+
+std::int64_t SecondsOfSerial(SerialDate moment) {
+    const double seconds = std::round((moment - static_cast<double>(kUnixEpochSerial)) * kSecondsPerDay);
+    if (!(std::fabs(seconds) < 1e15)) return 0;  // not a date at all
+    return static_cast<std::int64_t>(seconds);
 }
 
 }  // namespace timecalc
