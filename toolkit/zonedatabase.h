@@ -13,33 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "timecalc/zoneperiods.h"
+
 namespace toolkit {
 
-// A zone at one instant, minutes east of GMT.
-//   place time = GMT + offset
-// Standard time "as people there know it": the tz database's daylight flag
-// is not taken alone, since it marks Dublin's winter and Casablanca's Ramadan
-// month as daylight time (a negative saving). Over the period of constant
-// offset that holds the instant and its two neighbours:
-// - the period lasts 400 days or more (or has no end), or no neighbour
-//   differs in the daylight flag: standard time, and the standard offset is
-//   the present offset (Windhoek since 2017, on its old winter "daylight"
-//   flag's other side, is on standard time);
-// - otherwise, with the neighbour of the other flag (the earlier one when
-//   both differ): the standard offset is the lower of the two offsets, unless
-//   the zone's stay at that lower offset is shorter than 60 days, when it is
-//   the higher one (a month's break, not a season);
-// - daylight time is an offset above the standard offset; its amount is
-//   whatever the database says (30 minutes at Lord Howe, 2 hours at Troll).
-// So Dublin is +00:00 standard in winter and +01:00 daylight in summer, and
-// Casablanca is on standard time all year, standard offset +01:00, its
-// present offset +00:00 in the Ramadan month.
-struct ZoneState {
-    std::int16_t offset = 0;          // in force at the instant
-    std::int16_t standardOffset = 0;  // standard time, as above
-    bool daylight = false;            // offset > standardOffset
-    bool operator==(const ZoneState&) const = default;
-};
+// A zone at one instant: its offset, standard offset and daylight state,
+// minutes east of GMT (timecalc/zoneperiods.h tells how standard time is
+// told from the database's daylight flag).
+using ZoneState = timecalc::ZoneState;
 
 class ZoneDatabase {
 public:
@@ -57,7 +38,8 @@ public:
 // changed file (a tzdata upgrade) is read again; a file that went away makes
 // the zone unavailable.
 // Past its listed changes a zone follows its file's closing rule, worked out
-// to the end of 2199; the last offset holds after that.
+// to the end of 2199 (timecalc::kLastRuleYear); the last offset holds after
+// that.
 // A name is taken only if it is a relative path of letters, digits and "_",
 // "-", "+", "/" with no empty, "." or ".." part.
 class SystemZoneDatabase final : public ZoneDatabase {
@@ -71,10 +53,7 @@ public:
     std::optional<ZoneState> StateAt(std::string_view name, std::int64_t gmtSeconds) override;
 
     // One stretch of constant offset and daylight flag.
-    struct Period {
-        std::int64_t from;  // first second, seconds since 1970-01-01 00:00 GMT
-        ZoneState state;
-    };
+    using Period = timecalc::ZonePeriod;
 
 private:
     struct Zone {

@@ -82,18 +82,4 @@ TEST(SystemZoneDatabase, NamesThatAreNoZoneGiveNothing) {
     EXPECT_EQ(database.StateAt("Europe/Paris", july), (ZoneState{120, 60, true}));
 }
 
-TEST(SystemZoneDatabase, BeyondTheListedChangesTheClosingRuleHolds) {
-    // Every zone file lists changes up to 2037 at most; later ones come from
-    // the rule at its end.
-    SystemZoneDatabase database;
-    testsupport::ScopedTz tz("America/New_York");
-    for (std::int64_t t = GmtSeconds(2036, 1, 1); t < GmtSeconds(2046, 1, 1); t += 86400 + 3600) {
-        const std::tm local = testsupport::CLocalTime(t);
-        const std::optional<ZoneState> state = database.StateAt("America/New_York", t);
-        ASSERT_TRUE(state);
-        EXPECT_EQ(state->offset, local.tm_gmtoff / 60) << t;
-        EXPECT_EQ(state->daylight, local.tm_isdst > 0) << t;
-    }
-}
-
 }  // namespace

@@ -3,24 +3,19 @@
 #include <algorithm>
 #include <fstream>
 
-#include "timecalc/serialdate.h"
+#include "instant.h"
 
-namespace toolkit::tzfile {
+namespace timecalc::tzfile {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::int64_t kUnixEpochSerial = 25569;  // 1 January 1970 as a serial date
 // Real zone files are a few kilobytes; anything far larger is not one.
 constexpr std::uintmax_t kMaxZoneFileBytes = 1 << 20;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-// Days from 1970-01-01 of a date, normalised as MakeDate normalises.
-std::int64_t DaysOf(int year, int month, int day) {
-    return static_cast<std::int64_t>(timecalc::MakeDate(year, month, day)) - kUnixEpochSerial;
+// Days from 1970-01-01 of the first day of `month` [1:13] of `year`; month 13
+// is January of the next year.
+std::int64_t FirstDayOf(std::int64_t year, int month) {
+    return month > 12 ? DaysFromCivil(year + 1, 1, 1) : DaysFromCivil(year, static_cast<unsigned>(month), 1);
 }
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 class RuleTextReader {
 public:
@@ -134,17 +129,17 @@ std::int64_t LocalSecondsOf(const RuleDay& rule, int year) {
     std::int64_t day = 0;
     switch (rule.kind) {
         case RuleDay::Kind::Julian:
-            day = DaysOf(year, 1, 1) + rule.day - 1 + ((IsLeapYear(year) && rule.day >= 60) ? 1 : 0);
+            day = FirstDayOf(year, 1) + rule.day - 1 + ((IsLeapYear(year) && rule.day >= 60) ? 1 : 0);
             break;
         case RuleDay::Kind::ZeroBased:
-            day = DaysOf(year, 1, 1) + rule.day;
+            day = FirstDayOf(year, 1) + rule.day;
             break;
         case RuleDay::Kind::MonthWeekDay: {
-            const std::int64_t first = DaysOf(year, rule.month, 1);
+            const std::int64_t first = FirstDayOf(year, rule.month);
             // [0:6], Sunday == 0; 1970-01-01 was a Thursday.
-            const std::int64_t firstWeekday = (first + 4) - 7 * FloorDiv(first + 4, 7);
+            const std::int64_t firstWeekday = FloorMod(first + 4, 7);
             day = first + (rule.weekday - firstWeekday + 7) % 7 + 7 * (rule.occurrence - 1);
-            if (rule.occurrence == 5 && day >= DaysOf(year, rule.month + 1, 1)) day -= 7;
+            if (rule.occurrence == 5 && day >= FirstDayOf(year, rule.month + 1)) day -= 7;
             break;
         }
     }
@@ -327,4 +322,4 @@ std::optional<ZoneFile> ReadZoneFile(const std::filesystem::path& path) {
     return ParseZoneFile(*bytes);
 }
 
-}  // namespace toolkit::tzfile
+}  // namespace timecalc::tzfile

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace toolkit::tzfile {
+namespace timecalc::tzfile {
 
 // One day of a POSIX rule text.
 struct RuleDay {
@@ -71,4 +71,4 @@ std::optional<ZoneFile> ParseZoneFile(std::string_view bytes);
 // A regular file of at most 1 MiB, parsed; nothing otherwise.
 std::optional<ZoneFile> ReadZoneFile(const std::filesystem::path& path);
 
-}  // namespace toolkit::tzfile
+}  // namespace timecalc::tzfile

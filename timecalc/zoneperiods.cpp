@@ -1,0 +1,94 @@
+#include "zoneperiods.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+#include "instant.h"
+
+namespace timecalc {
+namespace {
+
+constexpr std::int64_t kShortStay = 60 * kSecondsPerDay;  // a break, not a season
+constexpr std::int64_t kLongStay = 400 * kSecondsPerDay;  // longer than a season, the zone's own time
+constexpr std::int64_t kBeginning = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kEnd = std::numeric_limits<std::int64_t>::max();
+
+int YearOfSeconds(std::int64_t seconds) {
+    return static_cast<int>(CivilFromDays(FloorDiv(seconds, kSecondsPerDay)).year);
+}
+
+std::int16_t Minutes(std::int32_t seconds) { return static_cast<std::int16_t>(seconds / 60); }
+
+}  // namespace
+
+std::vector<tzfile::Change> AllChanges(const tzfile::ZoneFile& file) {
+    std::vector<tzfile::Change> listed = file.table;
+    if (file.rule && file.rule->hasDaylight) {
+        const std::int64_t lastListed = listed.empty() ? kBeginning : listed.back().utc;
+        const int fromYear = listed.empty() ? 1970 : YearOfSeconds(lastListed) - 1;
+        for (const tzfile::Change& change : tzfile::RuleChanges(*file.rule, fromYear, kLastRuleYear))
+            if (change.utc > lastListed) listed.push_back(change);
+    } else if (file.rule) {
+        // A rule without daylight time: one offset from the last listed change on.
+        const std::int64_t after = listed.empty() ? kBeginning : listed.back().utc;
+        if (!listed.empty() && (listed.back().offset != file.rule->standardOffset || listed.back().isDaylight))
+            listed.push_back({after + 1, file.rule->standardOffset, false, file.rule->standardName});
+    }
+    std::vector<tzfile::Change> kept;
+    tzfile::Change current = file.first;
+    for (const tzfile::Change& change : listed) {
+        if (change.offset == current.offset && change.isDaylight == current.isDaylight) continue;
+        kept.push_back(change);
+        current = change;
+    }
+    return kept;
+}
+
+std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file) {
+    struct Raw {
+        std::int64_t from;
+        std::int32_t offset;
+        bool isDaylight;
+    };
+    std::vector<Raw> raw{{kBeginning, file.first.offset, file.first.isDaylight}};
+    for (const tzfile::Change& change : AllChanges(file)) raw.push_back({change.utc, change.offset, change.isDaylight});
+    auto lengthOf = [&](std::size_t i) {
+        return i + 1 < raw.size() && raw[i].from != kBeginning ? raw[i + 1].from - raw[i].from : kEnd;
+    };
+
+    std::vector<ZonePeriod> periods;
+    periods.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        ZoneState state;
+        state.offset = Minutes(raw[i].offset);
+        state.standardOffset = state.offset;
+        std::optional<std::size_t> other;
+        if (lengthOf(i) >= kLongStay) {
+            // Held for more than a year: the zone's standard time then.
+        } else if (i > 0 && raw[i - 1].isDaylight != raw[i].isDaylight) {
+            other = i - 1;
+        } else if (i + 1 < raw.size() && raw[i + 1].isDaylight != raw[i].isDaylight) {
+            other = i + 1;
+        }
+        if (other && raw[*other].offset != raw[i].offset) {
+            const bool presentIsLower = raw[i].offset < raw[*other].offset;
+            const std::size_t lower = presentIsLower ? i : *other;
+            const std::size_t higher = presentIsLower ? *other : i;
+            const std::size_t standard = lengthOf(lower) < kShortStay ? higher : lower;
+            state.standardOffset = Minutes(raw[standard].offset);
+            state.daylight = state.offset > state.standardOffset;
+        }
+        periods.push_back({raw[i].from, state});
+    }
+    return periods;
+}
+
+ZoneState StateAt(const std::vector<ZonePeriod>& periods, std::int64_t gmtSeconds) {
+    const auto after = std::upper_bound(periods.begin(), periods.end(), gmtSeconds,
+                                        [](std::int64_t instant, const ZonePeriod& period) { return instant < period.from; });
+    return after == periods.begin() ? after->state : std::prev(after)->state;
+}
+
+}  // namespace timecalc

@@ -1,0 +1,61 @@
+// A zone's history as periods of constant offset, built from its parsed zone
+// file (tzfile.h), each with the zone's standard offset and daylight state as
+// people there know them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tzfile.h"
+
+namespace timecalc {
+
+// A zone at one instant, minutes east of GMT.
+//   place time = GMT + offset
+// Standard time "as people there know it": the tz database's daylight flag
+// is not taken alone, since it marks Dublin's winter and Casablanca's Ramadan
+// month as daylight time (a negative saving). Over the period of constant
+// offset that holds the instant and its two neighbours:
+// - the period lasts 400 days or more (or has no end), or no neighbour
+//   differs in the daylight flag: standard time, and the standard offset is
+//   the present offset (Windhoek since 2017, on its old winter "daylight"
+//   flag's other side, is on standard time);
+// - otherwise, with the neighbour of the other flag (the earlier one when
+//   both differ): the standard offset is the lower of the two offsets, unless
+//   the zone's stay at that lower offset is shorter than 60 days, when it is
+//   the higher one (a month's break, not a season);
+// - daylight time is an offset above the standard offset; its amount is
+//   whatever the database says (30 minutes at Lord Howe, 2 hours at Troll).
+// So Dublin is +00:00 standard in winter and +01:00 daylight in summer, and
+// Casablanca is on standard time all year, standard offset +01:00, its
+// present offset +00:00 in the Ramadan month.
+struct ZoneState {
+    std::int16_t offset = 0;          // in force at the instant
+    std::int16_t standardOffset = 0;  // standard time, as above
+    bool daylight = false;            // offset > standardOffset
+    bool operator==(const ZoneState&) const = default;
+};
+
+// One stretch of constant offset and daylight flag.
+struct ZonePeriod {
+    std::int64_t from;  // first second, seconds since 1970-01-01 00:00 GMT
+    ZoneState state;
+};
+
+// The last year whose changes a closing rule gives; the last offset holds
+// after it.
+inline constexpr int kLastRuleYear = 2199;
+
+// The file's listed changes, then its closing rule's up to kLastRuleYear,
+// ascending; only changes of offset or daylight flag are kept.
+std::vector<tzfile::Change> AllChanges(const tzfile::ZoneFile& file);
+
+// The periods of a zone with their states, by the rule above: ascending, the
+// first from the smallest instant (std::numeric_limits<std::int64_t>::min()).
+std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file);
+
+// The state of the last period that began at or before `gmtSeconds`;
+// `periods` as ZonePeriods gives them (not empty).
+ZoneState StateAt(const std::vector<ZonePeriod>& periods, std::int64_t gmtSeconds);
+
+}  // namespace timecalc
