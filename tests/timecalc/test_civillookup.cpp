@@ -1,0 +1,140 @@
+// Wall-clock readings to instants, checked against the C library: for every
+// zone of zone1970.tab that changes its offset in 2026-2028, a reading inside
+// each skipped or repeated span and the readings one minute either side of
+// each change. The expected instants are the C library's: those among
+// "reading minus the offset before" and "reading minus the offset after" that
+// localtime_r reads back as the reading; none means skipped, and then the
+// answer is the change itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "tests/support/tz_reference.h"
+#include "timecalc/civillookup.h"
+
+namespace {
+
+using testsupport::CLocalTime;
+using testsupport::GmtSeconds;
+using timecalc::CivilInstant;
+using timecalc::CivilKind;
+using timecalc::InstantOfLocal;
+
+// The C library's reading of an instant under the present TZ, local seconds.
+std::int64_t CLocalSeconds(std::int64_t gmtSeconds) {
+    std::tm local = CLocalTime(gmtSeconds);
+    return static_cast<std::int64_t>(timegm(&local));
+}
+
+int COffsetMinutes(std::int64_t gmtSeconds) { return static_cast<int>(CLocalTime(gmtSeconds).tm_gmtoff / 60); }
+
+struct Change {
+    std::int64_t at;  // first second of the new offset
+    long before;      // offsets, seconds east of GMT
+    long after;
+};
+
+// The present TZ's changes of offset in 2026-2028.
+std::vector<Change> ChangesOf2026To2028() {
+    const std::vector<testsupport::CPeriod> periods =
+        testsupport::CPeriods(GmtSeconds(2025, 12, 31), GmtSeconds(2029, 1, 1), 6 * 3600);
+    std::vector<Change> changes;
+    for (std::size_t i = 1; i < periods.size(); ++i) {
+        if (periods[i].offset == periods[i - 1].offset) continue;  // only the daylight flag changed
+        if (periods[i].from < GmtSeconds(2026, 1, 1) || periods[i].from >= GmtSeconds(2029, 1, 1)) continue;
+        changes.push_back({periods[i].from, periods[i - 1].offset, periods[i].offset});
+    }
+    return changes;
+}
+
+CivilInstant Expected(std::int64_t reading, const Change& change) {
+    std::vector<std::int64_t> instants;
+    for (const long offset : {change.before, change.after}) {
+        const std::int64_t instant = reading - offset;
+        if (CLocalSeconds(instant) == reading) instants.push_back(instant);
+    }
+    std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    if (instants.empty()) return {CivilKind::Skipped, change.at, change.at};
+    if (instants.size() == 1) return {CivilKind::Unique, instants[0], instants[0]};
+    return {CivilKind::Repeated, instants[0], instants[1]};
+}
+
+std::string KindName(CivilKind kind) {
+    switch (kind) {
+    case CivilKind::Unique: return "unique";
+    case CivilKind::Skipped: return "skipped";
+    case CivilKind::Repeated: return "repeated";
+    }
+    return "?";
+}
+
+TEST(CivilLookup, AgreesWithTheCLibraryAroundEveryChangeOf2026To2028) {
+    int zonesWithChanges = 0;
+    int unique = 0, skipped = 0, repeated = 0;
+    for (const std::string& zone : testsupport::Zone1970Names()) {
+        testsupport::ScopedTz tz(zone.c_str());
+        const std::vector<Change> changes = ChangesOf2026To2028();
+        if (changes.empty()) continue;
+        ++zonesWithChanges;
+        int wrong = 0;
+        for (const Change& change : changes) {
+            // Inside the span the change skips or repeats, and a minute either side.
+            const std::int64_t spanFrom = change.at + std::min(change.before, change.after);
+            const std::int64_t spanTo = change.at + std::max(change.before, change.after);
+            const std::vector<std::int64_t> readings = {
+                spanFrom + (spanTo - spanFrom) / 2,
+                CLocalSeconds(change.at - 60),
+                CLocalSeconds(change.at + 60),
+            };
+            for (const std::int64_t reading : readings) {
+                const CivilInstant expected = Expected(reading, change);
+                const CivilInstant actual = InstantOfLocal(reading, COffsetMinutes);
+                unique += expected.kind == CivilKind::Unique;
+                skipped += expected.kind == CivilKind::Skipped;
+                repeated += expected.kind == CivilKind::Repeated;
+                if (actual == expected) continue;
+                if (++wrong <= 3) {
+                    ADD_FAILURE() << zone << " reading " << reading << " (change at " << change.at << "): "
+                                  << KindName(actual.kind) << " " << actual.first << "/" << actual.second
+                                  << ", expected " << KindName(expected.kind) << " " << expected.first << "/"
+                                  << expected.second;
+                }
+            }
+        }
+    }
+    // The tz database of any recent year has about a hundred such zones;
+    // every kind of reading turns up hundreds of times.
+    EXPECT_GT(zonesWithChanges, 80);
+    EXPECT_GT(skipped, 200);
+    EXPECT_GT(repeated, 200);
+    EXPECT_GT(unique, 200);
+}
+
+// Worked examples: New York and Lord Howe in 2027.
+TEST(CivilLookup, NewYorkAndLordHoweIn2027) {
+    struct Case {
+        const char* zone;
+        std::int64_t reading;  // local seconds
+        CivilInstant expected;
+    };
+    const std::vector<Case> cases = {
+        {"America/New_York", GmtSeconds(2027, 3, 10, 7, 0), {CivilKind::Unique, GmtSeconds(2027, 3, 10, 12, 0), GmtSeconds(2027, 3, 10, 12, 0)}},
+        {"America/New_York", GmtSeconds(2027, 3, 14, 2, 30), {CivilKind::Skipped, GmtSeconds(2027, 3, 14, 7, 0), GmtSeconds(2027, 3, 14, 7, 0)}},
+        {"America/New_York", GmtSeconds(2027, 3, 14, 3, 0), {CivilKind::Unique, GmtSeconds(2027, 3, 14, 7, 0), GmtSeconds(2027, 3, 14, 7, 0)}},
+        {"America/New_York", GmtSeconds(2027, 11, 7, 1, 30), {CivilKind::Repeated, GmtSeconds(2027, 11, 7, 5, 30), GmtSeconds(2027, 11, 7, 6, 30)}},
+        {"Australia/Lord_Howe", GmtSeconds(2027, 10, 3, 2, 15), {CivilKind::Skipped, GmtSeconds(2027, 10, 2, 15, 30), GmtSeconds(2027, 10, 2, 15, 30)}},
+        {"Australia/Lord_Howe", GmtSeconds(2027, 4, 4, 1, 45), {CivilKind::Repeated, GmtSeconds(2027, 4, 3, 14, 45), GmtSeconds(2027, 4, 3, 15, 15)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.reading));
+        testsupport::ScopedTz tz(c.zone);
+        EXPECT_EQ(InstantOfLocal(c.reading, COffsetMinutes), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "civillookup.h"
+
+#include <algorithm>
+
+#include "instant.h"
+
+namespace timecalc {
+
+namespace {
+
+// The place clock's reading at an instant, local seconds.
+std::int64_t LocalOf(std::int64_t gmtSeconds, const OffsetAt& offsetAt) {
+    return gmtSeconds + kSecondsPerMinute * offsetAt(gmtSeconds);
+}
+
+}  // namespace
+
+CivilInstant InstantOfLocal(std::int64_t localSeconds, const OffsetAt& offsetAt) {
+    // The offsets in force a day before and a day after: a place's offset is
+    // within a day of GMT, so these are the offsets on either side of any
+    // change near the reading.
+    const int offsetBefore = offsetAt(localSeconds - kSecondsPerDay);
+    const int offsetAfter = offsetAt(localSeconds + kSecondsPerDay);
+    // An instant is a candidate when its own offset gives back the reading.
+    const std::int64_t byBefore = localSeconds - kSecondsPerMinute * offsetBefore;
+    const std::int64_t byAfter = localSeconds - kSecondsPerMinute * offsetAfter;
+    const bool beforeFits = offsetAt(byBefore) == offsetBefore;
+    const bool afterFits = offsetBefore != offsetAfter && offsetAt(byAfter) == offsetAfter;
+
+    if (beforeFits && afterFits) {
+        return {CivilKind::Repeated, std::min(byBefore, byAfter), std::max(byBefore, byAfter)};
+    }
+    if (beforeFits) return {CivilKind::Unique, byBefore, byBefore};
+    if (afterFits) return {CivilKind::Unique, byAfter, byAfter};
+
+    // Neither fits: the clock jumps over the reading. Between the two
+    // candidates it goes from a reading before this one to one after it;
+    // find the first second that reads later.
+    std::int64_t low = std::min(byBefore, byAfter);
+    std::int64_t high = std::max(byBefore, byAfter);
+    if (!(LocalOf(low, offsetAt) < localSeconds && LocalOf(high, offsetAt) > localSeconds)) {
+        // More than one change within two days: take the reading at the
+        // offset in force before it.
+        return {CivilKind::Unique, byBefore, byBefore};
+    }
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (LocalOf(middle, offsetAt) > localSeconds ? high : low) = middle;
+    }
+    return {CivilKind::Skipped, high, high};
+}
+
+}  // namespace timecalc
