@@ -125,7 +125,7 @@ private:
 };
 
 // Local seconds of a rule's change in `year`, on the clock in force before it.
-std::int64_t LocalSecondsOf(const RuleDay& rule, int year) {
+std::int64_t LocalSecondsOf(const RuleDay& rule, std::int64_t year) {
     std::int64_t day = 0;
     switch (rule.kind) {
         case RuleDay::Kind::Julian:
@@ -241,7 +241,7 @@ std::optional<PosixZone> ParsePosixZone(std::string_view text) {
 std::vector<Change> RuleChanges(const PosixZone& zone, int fromYear, int toYear) {
     std::vector<Change> changes;
     if (!zone.hasDaylight) return changes;
-    for (int year = fromYear; year <= toYear; ++year) {
+    for (std::int64_t year = fromYear; year <= toYear; ++year) {
         changes.push_back(
             {LocalSecondsOf(zone.start, year) - zone.standardOffset, zone.daylightOffset, true, zone.daylightName});
         changes.push_back(

@@ -55,7 +55,10 @@ struct Change {
     std::string name;
 };
 
-// The changes a yearly rule makes in the years [fromYear:toYear], ascending.
+// The changes a yearly rule makes in the years [fromYear:toYear], ascending:
+// two a year, none for a zone without daylight time. Work and memory grow
+// with the number of years, which the caller bounds (zoneperiods.h works out
+// 300 at most); any years of an int are computed without overflow.
 std::vector<Change> RuleChanges(const PosixZone& zone, int fromYear, int toYear);
 
 struct ZoneFile {

@@ -15,8 +15,14 @@ constexpr std::int64_t kLongStay = 400 * kSecondsPerDay;  // longer than a seaso
 constexpr std::int64_t kBeginning = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kEnd = std::numeric_limits<std::int64_t>::max();
 
-int YearOfSeconds(std::int64_t seconds) {
-    return static_cast<int>(CivilFromDays(FloorDiv(seconds, kSecondsPerDay)).year);
+// The year of an instant: any instant, also the smallest and the largest.
+std::int64_t YearOfSeconds(std::int64_t seconds) { return CivilFromDays(FloorDiv(seconds, kSecondsPerDay)).year; }
+
+// to - from for from <= to, or kEnd where that does not fit: the span from a
+// change near the smallest instant to one near the largest.
+std::int64_t Span(std::int64_t from, std::int64_t to) {
+    if (to >= 0 && from < to - kEnd) return kEnd;
+    return to - from;
 }
 
 std::int16_t Minutes(std::int32_t seconds) { return static_cast<std::int16_t>(seconds / 60); }
@@ -26,15 +32,21 @@ std::int16_t Minutes(std::int32_t seconds) { return static_cast<std::int16_t>(se
 std::vector<tzfile::Change> AllChanges(const tzfile::ZoneFile& file) {
     std::vector<tzfile::Change> listed = file.table;
     if (file.rule && file.rule->hasDaylight) {
+        // The rule's years: from the year before the last listed change (whose
+        // rule changes may fall after it), within the years asked about,
+        // however far back or ahead the file's changes lie.
         const std::int64_t lastListed = listed.empty() ? kBeginning : listed.back().utc;
-        const int fromYear = listed.empty() ? 1970 : YearOfSeconds(lastListed) - 1;
-        for (const tzfile::Change& change : tzfile::RuleChanges(*file.rule, fromYear, kLastRuleYear))
-            if (change.utc > lastListed) listed.push_back(change);
-    } else if (file.rule) {
+        const std::int64_t fromYear = std::max<std::int64_t>(kFirstRuleYear, YearOfSeconds(lastListed) - 1);
+        if (fromYear <= kLastRuleYear) {
+            for (const tzfile::Change& change :
+                 tzfile::RuleChanges(*file.rule, static_cast<int>(fromYear), kLastRuleYear))
+                if (change.utc > lastListed) listed.push_back(change);
+        }
+    } else if (file.rule && !listed.empty()) {
         // A rule without daylight time: one offset from the last listed change on.
-        const std::int64_t after = listed.empty() ? kBeginning : listed.back().utc;
-        if (!listed.empty() && (listed.back().offset != file.rule->standardOffset || listed.back().isDaylight))
-            listed.push_back({after + 1, file.rule->standardOffset, false, file.rule->standardName});
+        const tzfile::Change& last = listed.back();
+        if (last.utc != kEnd && (last.offset != file.rule->standardOffset || last.isDaylight))
+            listed.push_back({last.utc + 1, file.rule->standardOffset, false, file.rule->standardName});
     }
     std::vector<tzfile::Change> kept;
     tzfile::Change current = file.first;
@@ -55,7 +67,7 @@ std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file) {
     std::vector<Raw> raw{{kBeginning, file.first.offset, file.first.isDaylight}};
     for (const tzfile::Change& change : AllChanges(file)) raw.push_back({change.utc, change.offset, change.isDaylight});
     auto lengthOf = [&](std::size_t i) {
-        return i + 1 < raw.size() && raw[i].from != kBeginning ? raw[i + 1].from - raw[i].from : kEnd;
+        return i + 1 < raw.size() && raw[i].from != kBeginning ? Span(raw[i].from, raw[i + 1].from) : kEnd;
     };
 
     std::vector<ZonePeriod> periods;

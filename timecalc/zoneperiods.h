@@ -3,6 +3,7 @@
 // people there know them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,16 +43,29 @@ struct ZonePeriod {
     ZoneState state;
 };
 
-// The last year whose changes a closing rule gives; the last offset holds
-// after it.
+// The years a closing rule is worked out for: the clock is asked about
+// these and no others. Before them the file's listed changes hold; after
+// them the last offset.
+inline constexpr int kFirstRuleYear = 1900;
 inline constexpr int kLastRuleYear = 2199;
+// The most changes a closing rule adds: two a year.
+inline constexpr std::size_t kMaxRuleChanges = 2 * (kLastRuleYear - kFirstRuleYear + 1);
 
-// The file's listed changes, then its closing rule's up to kLastRuleYear,
-// ascending; only changes of offset or daylight flag are kept.
+// The file's listed changes, then its closing rule's, ascending; only changes
+// of offset or daylight flag are kept. The rule's changes are those after the
+// last listed change in the years [max(kFirstRuleYear, y - 1):kLastRuleYear],
+// y the year of the last listed change: a file whose last change lies 8
+// million years back still gets only the rule's 300 years, and one whose last
+// change lies past 2199 none. A rule without daylight time takes over one
+// second after the last listed change (none if that is the last second).
+// At most file.table.size() + kMaxRuleChanges changes, whatever the file.
 std::vector<tzfile::Change> AllChanges(const tzfile::ZoneFile& file);
 
 // The periods of a zone with their states, by the rule above: ascending, the
-// first from the smallest instant (std::numeric_limits<std::int64_t>::min()).
+// first from the smallest instant (std::numeric_limits<std::int64_t>::min()),
+// one more than AllChanges gives. Any instants, the smallest and the largest
+// included, are taken without overflow: a period's length saturates at the
+// largest instant.
 std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file);
 
 // The state of the last period that began at or before `gmtSeconds`;

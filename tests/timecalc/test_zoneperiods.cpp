@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "tests/support/test_paths.h"
 #include "tests/support/tz_reference.h"
 #include "timecalc/tzfile.h"
 #include "timecalc/zoneperiods.h"
@@ -35,6 +38,66 @@ TEST(ZonePeriods, BeyondTheListedChangesTheClosingRuleHolds) {
         const ZoneState state = timecalc::StateAt(*periods, t);
         EXPECT_EQ(state.offset, local.tm_gmtoff / 60) << t;
         EXPECT_EQ(state.daylight, local.tm_isdst > 0) << t;
+    }
+}
+
+// Crafted files (tests/data/tzfiles/) whose listed change lies where no
+// clock ever looks, each followed by a closing rule: the rule is worked out
+// for the years 1900 to 2199 only, whatever the file says, and every length
+// and difference of instants stays within 64 bits (the sanitizer build
+// traps an overflow). Within those years the reading is the rule's: as the C
+// library reads the rule text alone from 1970 (it applies no rule before),
+// and by the rule's own dates in 1900; before 1900 the listed change holds,
+// after 2199 the last offset.
+TEST(ZonePeriods, FarOffChangesGiveTheRulesYearsAndNoMore) {
+    constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* file;
+        std::int64_t listed;     // the one change the file lists, or its last
+        const char* rule;        // the closing rule's text
+        std::size_t periods;     // how many periods are built
+    };
+    const Case cases[] = {
+        // 8.85 million years ago; the rule's 300 years give 600 changes.
+        {"far_past", -279280000000000, "EST5EDT,M3.2.0,M11.1.0", 2 + timecalc::kMaxRuleChanges},
+        {"minus_1e15", -1000000000000000, "EST5EDT,M3.2.0,M11.1.0", 2 + timecalc::kMaxRuleChanges},
+        // The span from this change to the rule's first is more than 2^63 s.
+        {"int64_min", kSmallest + 1, "EST5EDT,M3.2.0,M11.1.0", 2 + timecalc::kMaxRuleChanges},
+        // EST from 1970; at the last second LMT; a rule without daylight time
+        // would follow one second later, which is no instant.
+        {"int64_max", kLargest, "<+01>-1", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::optional<timecalc::tzfile::ZoneFile> file =
+            timecalc::tzfile::ReadZoneFile(testsupport::TestDataDir() / "tzfiles" / c.file);
+        ASSERT_TRUE(file);
+        ASSERT_FALSE(file->table.empty());
+        EXPECT_EQ(file->table.back().utc, c.listed);
+        const std::vector<ZonePeriod> periods = timecalc::ZonePeriods(*file);
+        EXPECT_EQ(periods.size(), c.periods);
+        EXPECT_EQ(periods.front().from, kSmallest);
+        for (std::size_t i = 1; i < periods.size(); ++i) EXPECT_LT(periods[i - 1].from, periods[i].from) << i;
+
+        if (c.rule[0] != '<') {
+            // 1900: second Sunday of March (the 11th) 02:00 EST to first
+            // Sunday of November (the 4th) 02:00 EDT.
+            const std::pair<std::int64_t, ZoneState> readings[] = {
+                {GmtSeconds(1899, 7, 1), {-300, -300, false}},   {GmtSeconds(1900, 3, 11, 6, 59, 59), {-300, -300, false}},
+                {GmtSeconds(1900, 3, 11, 7), {-240, -300, true}}, {GmtSeconds(1900, 11, 4, 5, 59, 59), {-240, -300, true}},
+                {GmtSeconds(1900, 11, 4, 6), {-300, -300, false}}, {GmtSeconds(2200, 7, 1), {-300, -300, false}},
+            };
+            for (const auto& [t, state] : readings) EXPECT_EQ(timecalc::StateAt(periods, t), state) << t;
+        }
+        testsupport::ScopedTz tz(c.rule[0] == '<' ? "EST5" : c.rule);
+        for (std::int64_t t = GmtSeconds(1970, 1, 2); t < GmtSeconds(2199, 12, 1); t += 9 * 86400 + 3600) {
+            const std::tm local = testsupport::CLocalTime(t);
+            const ZoneState state = timecalc::StateAt(periods, t);
+            ASSERT_EQ(state.offset, local.tm_gmtoff / 60) << t;
+            ASSERT_EQ(state.daylight, local.tm_isdst > 0) << t;
+            ASSERT_EQ(state.standardOffset, -300) << t;
+        }
     }
 }
 
