@@ -76,19 +76,30 @@ std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file) {
         ZoneState state;
         state.offset = Minutes(raw[i].offset);
         state.standardOffset = state.offset;
+        // The neighbour to measure against: one of the other flag at another
+        // offset. A neighbour of the other flag at the same offset is a
+        // change of standard offset under an unchanged clock (Scoresbysund,
+        // March 2024), not the season's other side.
+        auto differs = [&](std::size_t j) {
+            return raw[j].isDaylight != raw[i].isDaylight && raw[j].offset != raw[i].offset;
+        };
         std::optional<std::size_t> other;
         if (lengthOf(i) >= kLongStay) {
             // Held for more than a year: the zone's standard time then.
-        } else if (i > 0 && raw[i - 1].isDaylight != raw[i].isDaylight) {
+        } else if (i > 0 && differs(i - 1)) {
             other = i - 1;
-        } else if (i + 1 < raw.size() && raw[i + 1].isDaylight != raw[i].isDaylight) {
+        } else if (i + 1 < raw.size() && differs(i + 1)) {
             other = i + 1;
         }
-        if (other && raw[*other].offset != raw[i].offset) {
+        if (other) {
             const bool presentIsLower = raw[i].offset < raw[*other].offset;
             const std::size_t lower = presentIsLower ? i : *other;
             const std::size_t higher = presentIsLower ? *other : i;
-            const std::size_t standard = lengthOf(lower) < kShortStay ? higher : lower;
+            // The lower offset is standard time, unless the database calls it
+            // daylight time for a month's break (Casablanca's Ramadan): then
+            // the higher one is, and the break is standard time below it.
+            const bool monthsBreak = raw[lower].isDaylight && lengthOf(lower) < kShortStay;
+            const std::size_t standard = monthsBreak ? higher : lower;
             state.standardOffset = Minutes(raw[standard].offset);
             state.daylight = state.offset > state.standardOffset;
         }

@@ -11,25 +11,37 @@
 
 namespace timecalc {
 
-// A zone at one instant, minutes east of GMT.
+// A zone at one instant, minutes east of GMT (within 25 hours of it).
 //   place time = GMT + offset
 // Standard time "as people there know it": the tz database's daylight flag
 // is not taken alone, since it marks Dublin's winter and Casablanca's Ramadan
-// month as daylight time (a negative saving). Over the period of constant
-// offset that holds the instant and its two neighbours:
+// month as daylight time (a negative saving), and a zone can change its
+// standard offset and start its summer time at the same moment, its clocks
+// unchanged. Over the period of constant offset and flag that holds the
+// instant, and its two neighbours:
 // - the period lasts 400 days or more (or has no end), or no neighbour
-//   differs in the daylight flag: standard time, and the standard offset is
-//   the present offset (Windhoek since 2017, on its old winter "daylight"
-//   flag's other side, is on standard time);
-// - otherwise, with the neighbour of the other flag (the earlier one when
-//   both differ): the standard offset is the lower of the two offsets, unless
-//   the zone's stay at that lower offset is shorter than 60 days, when it is
-//   the higher one (a month's break, not a season);
+//   differs from it both in the daylight flag and in offset: standard time,
+//   and the standard offset is the present offset (Windhoek since 2017, on
+//   its old winter "daylight" flag's other side, is on standard time);
+// - otherwise, with such a neighbour (the earlier one when both are): the
+//   standard offset is the lower of the two offsets, unless the database
+//   flags that lower offset as daylight time and the zone stays at it less
+//   than 60 days, when it is the higher one (a month's break, not a season);
 // - daylight time is an offset above the standard offset; its amount is
 //   whatever the database says (30 minutes at Lord Howe, 2 hours at Troll).
 // So Dublin is +00:00 standard in winter and +01:00 daylight in summer, and
 // Casablanca is on standard time all year, standard offset +01:00, its
-// present offset +00:00 in the Ramadan month.
+// present offset +00:00 in the Ramadan month (flagged daylight, 35 days).
+// Worked examples of the two finer points:
+// - Scoresbysund, 2024: -01:00 standard until 31 March, then -01:00 flagged
+//   daylight until 27 October, then -02:00 standard. The summer's earlier
+//   neighbour has the other flag but the same offset, so the later one
+//   counts: standard -02:00, the summer -01:00 daylight time.
+// - Gaza, 2040: +03:00 daylight from 24 March, +02:00 flagged standard for
+//   Ramadan from 1 September, +03:00 daylight again from 20 October, +02:00
+//   from 27 October. The Ramadan stay at +02:00 is short but flagged
+//   standard, so +02:00 stays the standard offset: the break is standard
+//   time, the week after it daylight time.
 struct ZoneState {
     std::int16_t offset = 0;          // in force at the instant
     std::int16_t standardOffset = 0;  // standard time, as above
@@ -43,8 +55,8 @@ struct ZonePeriod {
     ZoneState state;
 };
 
-// The years a closing rule is worked out for: the clock is asked about
-// these and no others. Before them the file's listed changes hold; after
+// The years a closing rule is worked out for: the program asks about no
+// others. Before them the file's listed changes hold; after
 // them the last offset.
 inline constexpr int kFirstRuleYear = 1900;
 inline constexpr int kLastRuleYear = 2199;

@@ -2,10 +2,13 @@
 // against the C library's reading of the same zones.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +43,81 @@ TEST(ZonePeriods, BeyondTheListedChangesTheClosingRuleHolds) {
         EXPECT_EQ(state.daylight, local.tm_isdst > 0) << t;
     }
 }
+
+// Standard and daylight time as people in each zone know them, written from
+// the tz database's own source comments, one instant in each period around a
+// change of kind. {offset, standard offset, daylight}, minutes east of GMT.
+struct Reading {
+    const char* zone;
+    std::int64_t gmt;
+    ZoneState state;
+};
+const Reading kReadings[] = {
+    // Ireland: in law the summer's +01:00 is Irish Standard Time and the
+    // winter's GMT a "winter time", which the database flags as a negative
+    // saving; people keep GMT in winter and put clocks an hour on in summer.
+    {"Europe/Dublin", GmtSeconds(2026, 1, 15, 12), {0, 0, false}},
+    {"Europe/Dublin", GmtSeconds(2026, 7, 15, 12), {60, 0, true}},
+    // Morocco since October 2018: +01:00 all year, back to +00:00 for
+    // the Ramadan month (15 February to 22 March 2026).
+    {"Africa/Casablanca", GmtSeconds(2026, 1, 15, 12), {60, 60, false}},
+    {"Africa/Casablanca", GmtSeconds(2026, 3, 1, 12), {0, 60, false}},
+    {"Africa/Casablanca", GmtSeconds(2026, 7, 1, 12), {60, 60, false}},
+    // Namibia: the Namibian Time Act 2017 made +02:00 the standard time
+    // all year; no more winter time.
+    {"Africa/Windhoek", GmtSeconds(2018, 1, 15, 12), {120, 120, false}},
+    {"Africa/Windhoek", GmtSeconds(2026, 7, 1, 12), {120, 120, false}},
+    // Lord Howe Island: +10:30 standard, a half-hour summer time.
+    {"Australia/Lord_Howe", GmtSeconds(2026, 7, 1), {630, 630, false}},
+    {"Australia/Lord_Howe", GmtSeconds(2027, 1, 1), {660, 630, true}},
+    // Troll station: +00:00, and +02:00 from the last Sunday of March to the
+    // last Sunday of October, in step with Norway's summer time.
+    {"Antarctica/Troll", GmtSeconds(2026, 7, 1), {120, 0, true}},
+    {"Antarctica/Troll", GmtSeconds(2026, 12, 1), {0, 0, false}},
+    {"America/New_York", GmtSeconds(2026, 1, 15, 12), {-300, -300, false}},
+    {"America/New_York", GmtSeconds(2026, 7, 1, 12), {-240, -300, true}},
+    // Ittoqqortoormiit (Scoresbysund): -01:00 standard with EU summer
+    // time until 2024; on 31 March 2024 it moved to -02:00 standard time
+    // together with the start of summer time, so its clocks stayed at
+    // -01:00, now as summer time, and fell back to -02:00 in October.
+    {"America/Scoresbysund", GmtSeconds(2023, 7, 1), {0, -60, true}},
+    {"America/Scoresbysund", GmtSeconds(2024, 1, 15), {-60, -60, false}},
+    {"America/Scoresbysund", GmtSeconds(2024, 7, 1), {-60, -120, true}},
+    {"America/Scoresbysund", GmtSeconds(2024, 12, 1), {-120, -120, false}},
+    {"America/Scoresbysund", GmtSeconds(2025, 7, 1), {-60, -120, true}},
+    // Palestine: EET +02:00 standard, EEST +03:00 summer time. From 2040
+    // the database's predictions pause summer time for Ramadan (1 September
+    // to 20 October 2040): back to standard time, then summer time again
+    // until late October.
+    {"Asia/Gaza", GmtSeconds(2040, 1, 15), {120, 120, false}},
+    {"Asia/Gaza", GmtSeconds(2040, 6, 1), {180, 120, true}},
+    {"Asia/Gaza", GmtSeconds(2040, 9, 15), {120, 120, false}},
+    {"Asia/Gaza", GmtSeconds(2040, 10, 23), {180, 120, true}},
+    {"Asia/Gaza", GmtSeconds(2040, 12, 1), {120, 120, false}},
+    {"Asia/Hebron", GmtSeconds(2040, 9, 15), {120, 120, false}},
+    {"Asia/Hebron", GmtSeconds(2040, 10, 23), {180, 120, true}},
+};
+
+void PrintTo(const Reading& r, std::ostream* os) { *os << r.zone << " at " << r.gmt; }
+
+class StandardAndDaylightTime : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(StandardAndDaylightTime, AsThePlaceKnowsThem) {
+    const Reading& c = GetParam();
+    const std::optional<std::vector<ZonePeriod>> periods = PeriodsOfZone(c.zone);
+    if (!periods) GTEST_SKIP() << "this tzdata has no zone " << c.zone;
+    const ZoneState state = timecalc::StateAt(*periods, c.gmt);
+    EXPECT_EQ(state, c.state) << c.zone << " at " << c.gmt << ": " << state.offset << "/" << state.standardOffset << "/"
+                              << state.daylight;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, StandardAndDaylightTime, ::testing::ValuesIn(kReadings),
+                         [](const ::testing::TestParamInfo<Reading>& info) {
+                             std::string name = info.param.zone;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
 
 // Crafted files (tests/data/tzfiles/) whose listed change lies where no
 // clock ever looks, each followed by a closing rule: the rule is worked out
