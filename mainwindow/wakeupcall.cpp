@@ -1,48 +1,83 @@
 #include "wakeupcall.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "timecalc/format.h"
+#include "timecalc/instant.h"
 
 namespace mainwindow {
 
-using timecalc::SerialDate;
+using timecalc::kSecondsPerDay;
+using timecalc::kSecondsPerMinute;
 
 namespace {
 
-// Whole seconds of a moment, so that two readings of the same second compare
-// equal whatever rounding their sums picked up.
-long long SecondsOf(SerialDate moment) { return std::llround(moment * 86400.0); }
+// How far back a passed alarm instant may lie and still ring, minutes.
+constexpr std::int64_t kLatestRingMinutes = 60;
+// Snooze moves the alarm this far on.
+constexpr std::int64_t kSnoozeSeconds = 10 * kSecondsPerMinute;
 
-std::string Countdown(SerialDate wakeupAt, SerialDate zoneNow) {
-    return timecalc::Format(wakeupAt - zoneNow, timecalc::kDifference);
+// The place clock's reading at an instant, local seconds.
+std::int64_t LocalOf(std::int64_t gmtSeconds, const WakeupCall::OffsetAt& place) {
+    return gmtSeconds + kSecondsPerMinute * place(gmtSeconds);
 }
 
-constexpr long long kSecondsPerDay = 86400;
-constexpr long long kSecondsPerMinute = 60;
-// How far back a passed alarm minute may have begun and still ring, minutes.
-constexpr long long kLatestRingMinutes = 60;
-
-long long FloorDiv(long long value, long long divisor) {
-    const long long quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+// The day on the place's clock at an instant, days since 1970-01-01.
+std::int64_t DayOf(std::int64_t gmtSeconds, const WakeupCall::OffsetAt& place) {
+    return timecalc::FloorDiv(LocalOf(gmtSeconds, place), kSecondsPerDay);
 }
 
-// Start of the latest minute at or before zoneSeconds with the alarm's hour
-// and minute, whole seconds on the place's clock.
-long long LatestAlarmMinuteStart(SerialDate wakeupAt, long long zoneSeconds) {
-    const long long alarmSecondOfDay =
-        (timecalc::HourOf(wakeupAt) * 60LL + timecalc::MinuteOf(wakeupAt)) * kSecondsPerMinute;
-    long long start = FloorDiv(zoneSeconds, kSecondsPerDay) * kSecondsPerDay + alarmSecondOfDay;
-    if (start > zoneSeconds) start -= kSecondsPerDay;
-    return start;
+// A difference of instants in the countdown's pattern, whole days dropped.
+std::string Difference(std::int64_t seconds) {
+    return timecalc::Format(static_cast<double>(seconds) / kSecondsPerDay, timecalc::kDifference);
 }
 
 }  // namespace
 
-WakeupCall::Update WakeupCall::Set(std::string_view alarmText, std::string_view alarmFormat,
-                                   SerialDate zoneNow) {
+std::int64_t WakeupCall::InstantOf(const Occurrence& occurrence, const OffsetAt& place) const {
+    const timecalc::CivilInstant found =
+        timecalc::InstantOfLocal(occurrence.day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+    return occurrence.later ? found.second : found.first;
+}
+
+WakeupCall::Occurrence WakeupCall::NextAfter(std::int64_t fromDay, std::int64_t after,
+                                             const OffsetAt& place) const {
+    // Days more than two before the place's day at `after` are long past.
+    for (std::int64_t day = std::max(fromDay, DayOf(after, place) - 2);; ++day) {
+        const timecalc::CivilInstant found =
+            timecalc::InstantOfLocal(day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+        if (found.first > after) return {day, false};
+        if (found.second > after) return {day, true};
+    }
+}
+
+std::pair<WakeupCall::Occurrence, std::int64_t> WakeupCall::LatestReached(std::int64_t now,
+                                                                            const OffsetAt& place) const {
+    std::pair<Occurrence, std::int64_t> latest{armed_, armedAt_};
+    const std::int64_t lastDay = DayOf(now, place) + 1;
+    for (std::int64_t day = std::max(armed_.day, lastDay - 3); day <= lastDay; ++day) {
+        const timecalc::CivilInstant found =
+            timecalc::InstantOfLocal(day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+        if (found.first >= latest.second && found.first <= now) latest = {{day, false}, found.first};
+        if (found.kind == timecalc::CivilKind::Repeated && found.second >= latest.second && found.second <= now)
+            latest = {{day, true}, found.second};
+    }
+    return latest;
+}
+
+void WakeupCall::Arm(const Occurrence& occurrence, const OffsetAt& place) {
+    armed_ = occurrence;
+    armedAt_ = InstantOf(occurrence, place);
+}
+
+std::string WakeupCall::Countdown(std::int64_t now) const {
+    if (countSince_ && lastReached_) return Difference(now - *lastReached_);
+    return Difference(armedAt_ - now);
+}
+
+WakeupCall::Update WakeupCall::Set(std::string_view alarmText, std::string_view alarmFormat, std::int64_t now,
+                                   const OffsetAt& place) {
     Update update;
     if (!EnabledButtons().set) return update;
     if (!timecalc::IsDateText(alarmText)) {
@@ -50,35 +85,54 @@ WakeupCall::Update WakeupCall::Set(std::string_view alarmText, std::string_view 
         return update;
     }
     update.alarmText = timecalc::Format(alarmText, alarmFormat);
-
-    const SerialDate today =
-        timecalc::MakeDate(timecalc::YearOf(zoneNow), timecalc::MonthOf(zoneNow), timecalc::DayOf(zoneNow));
-    const SerialDate timeOfDay = timecalc::TimeOfText(alarmText);
-    SerialDate wakeupAt = today + timecalc::MakeTime(timecalc::HourOf(timeOfDay), timecalc::MinuteOf(timeOfDay), 0);
-    if (SecondsOf(wakeupAt) <= SecondsOf(zoneNow)) wakeupAt += 1.0;
-
-    wakeupAt_ = wakeupAt;
+    const timecalc::SerialDate timeOfDay = timecalc::TimeOfText(alarmText);
+    minuteOfDay_ = timecalc::HourOf(timeOfDay) * 60 + timecalc::MinuteOf(timeOfDay);
     hasRung_ = false;
     ringing_ = false;
-    previousTick_ = SecondsOf(zoneNow);
-    lateRingSince_.reset();
-    update.remaining = Countdown(wakeupAt_, zoneNow);
+    ringFrom_.reset();
+    lastRingStart_.reset();
+    lastReached_.reset();
+    countSince_ = false;
+
+    // Within the alarm's own minute: it rings for the rest of it, from the
+    // next tick, and the next day's is armed.
+    armed_ = {DayOf(now, place) - 2, false};
+    armedAt_ = InstantOf(armed_, place);
+    const auto [present, presentAt] = LatestReached(now, place);
+    if (presentAt <= now && now < presentAt + kSecondsPerMinute) {
+        ringFrom_ = presentAt;
+        ringUntil_ = presentAt + kSecondsPerMinute;
+        lastReached_ = presentAt;
+        Arm(NextAfter(present.day + 1, now, place), place);
+    } else {
+        Arm(NextAfter(DayOf(now, place) - 1, now, place), place);
+    }
+    update.remaining = Countdown(now);
     return update;
 }
 
-WakeupCall::Update WakeupCall::Snooze(std::string_view alarmFormat) {
+WakeupCall::Update WakeupCall::Snooze(std::string_view alarmFormat, std::int64_t now, const OffsetAt& place) {
     Update update;
     if (!EnabledButtons().snooze) return update;
-    if (ringing_ && lateRingSince_) {
-        // Ten minutes from the minute the late ring began.
-        const long long minuteStart = FloorDiv(*lateRingSince_, kSecondsPerMinute) * kSecondsPerMinute;
-        wakeupAt_ = static_cast<SerialDate>(minuteStart) / kSecondsPerDay;
-    }
-    wakeupAt_ += timecalc::MakeTime(0, 10, 0);
+    // The minute on the place's clock ten minutes after the ring began, or
+    // ten minutes from now when that has passed.
+    auto occurrenceAt = [&](std::int64_t instant) {
+        const std::int64_t local = LocalOf(instant, place);
+        minuteOfDay_ = static_cast<int>(timecalc::FloorMod(local, kSecondsPerDay) / kSecondsPerMinute);
+        const std::int64_t day = timecalc::FloorDiv(local, kSecondsPerDay);
+        const timecalc::CivilInstant found =
+            timecalc::InstantOfLocal(day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+        // A time shown twice: the pass the instant is in.
+        return Occurrence{day, found.kind == timecalc::CivilKind::Repeated && instant >= found.second};
+    };
+    Arm(occurrenceAt(lastRingStart_.value_or(now) + kSnoozeSeconds), place);
+    if (armedAt_ <= now) Arm(occurrenceAt(now + kSnoozeSeconds), place);
+
     update.ringEnds = ringing_;
     ringing_ = false;
-    lateRingSince_.reset();
-    update.alarmText = timecalc::Format(wakeupAt_, alarmFormat);
+    ringFrom_.reset();
+    countSince_ = false;
+    update.alarmText = timecalc::Format(WakeupAt(), alarmFormat);
     update.stopSound = true;
     return update;
 }
@@ -86,63 +140,93 @@ WakeupCall::Update WakeupCall::Snooze(std::string_view alarmFormat) {
 WakeupCall::Update WakeupCall::Cancel() {
     Update update;
     if (!EnabledButtons().cancel) return update;
-    wakeupAt_ = 0;
+    minuteOfDay_.reset();
     hasRung_ = false;
     update.ringEnds = ringing_;
     ringing_ = false;
-    previousTick_.reset();
-    lateRingSince_.reset();
+    ringFrom_.reset();
+    lastRingStart_.reset();
+    lastReached_.reset();
+    countSince_ = false;
     update.stopSound = true;
     update.showMap = true;
     return update;
 }
 
-WakeupCall::Update WakeupCall::Tick(SerialDate zoneNow) {
+WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
     Update update;
-    if (!(wakeupAt_ > 0)) return update;
-    const bool wasRinging = ringing_;
-    const long long now = SecondsOf(zoneNow);
-    const bool inAlarmMinute = timecalc::HourOf(zoneNow) == timecalc::HourOf(wakeupAt_) &&
-                               timecalc::MinuteOf(zoneNow) == timecalc::MinuteOf(wakeupAt_);
-    if (inAlarmMinute) {
-        lateRingSince_.reset();
-    } else if (lateRingSince_ && now >= *lateRingSince_ && now < *lateRingSince_ + kSecondsPerMinute) {
-        // a late ring lasts a minute
-    } else {
-        lateRingSince_.reset();
-        // An alarm minute passed since the previous tick, none of its ticks inside it.
-        const long long missedStart = LatestAlarmMinuteStart(wakeupAt_, now);
-        const long long minutesLate = (now - missedStart) / kSecondsPerMinute;
-        if (previousTick_ && *previousTick_ < missedStart && minutesLate <= kLatestRingMinutes) {
-            lateRingSince_ = now;
-            update.minutesLate = static_cast<int>(minutesLate);
-        }
-    }
-    previousTick_ = now;
-    ringing_ = inAlarmMinute || lateRingSince_.has_value();
+    if (!minuteOfDay_) return update;
 
+    // The same day and time may stand for another instant now (the zone's
+    // rules were read anew): one already passed is not rung late, the next
+    // one still to come is armed instead.
+    const std::int64_t armedAt = InstantOf(armed_, place);
+    if (armedAt != armedAt_) {
+        armedAt_ = armedAt;
+        const std::int64_t after = std::max(now, lastReached_.value_or(now));
+        if (armedAt_ <= after) Arm(NextAfter(DayOf(now, place) - 1, after, place), place);
+    }
+
+    if (armedAt_ <= now) {
+        // Reached: on time within its minute, else late, or missed when too
+        // far back. A long sleep counts from the latest day's instant passed.
+        const auto [reached, reachedAt] = LatestReached(now, place);
+        const std::int64_t late = now - reachedAt;
+        if (late < kSecondsPerMinute) {
+            ringFrom_ = reachedAt;
+            ringUntil_ = reachedAt + kSecondsPerMinute;
+        } else if (late / kSecondsPerMinute <= kLatestRingMinutes) {
+            ringFrom_ = now;
+            ringUntil_ = now + kSecondsPerMinute;
+            update.minutesLate = static_cast<int>(late / kSecondsPerMinute);
+        } else {
+            update.missed = true;
+        }
+        lastReached_ = reachedAt;
+        countSince_ = true;
+        Arm(NextAfter(reached.day + 1, now, place), place);
+    }
+
+    const bool wasRinging = ringing_;
+    ringing_ = ringFrom_ && *ringFrom_ <= now && now < ringUntil_;
+    update.ringBegins = ringing_ && !wasRinging;
+    update.ringEnds = wasRinging && !ringing_;
+    if (update.ringBegins) lastRingStart_ = ringFrom_;
+    if (!update.ringBegins) update.minutesLate = 0;
     if (ringing_) {
         hasRung_ = true;
         update.ring = true;
     } else {
-        update.remaining = Countdown(wakeupAt_, zoneNow);
+        ringFrom_.reset();
+        update.remaining = Countdown(now);
     }
-    update.ringBegins = ringing_ && !wasRinging;
-    if (!update.ringBegins) update.minutesLate = 0;
-    update.ringEnds = wasRinging && !ringing_;
     return update;
 }
 
-void WakeupCall::ClockMoved() { previousTick_.reset(); }
+void WakeupCall::PlaceChanged(std::int64_t now, const OffsetAt& place) {
+    if (!minuteOfDay_) return;
+    const std::int64_t after = std::max(now, lastReached_.value_or(now));
+    Arm(NextAfter(DayOf(now, place) - 1, after, place), place);
+}
 
 WakeupCall::State WakeupCall::CurrentState() const {
-    if (!(wakeupAt_ > 0)) return State::Idle;
+    if (!minuteOfDay_) return State::Idle;
     return ringing_ ? State::Ringing : State::Armed;
 }
 
 WakeupCall::Buttons WakeupCall::EnabledButtons() const {
     const bool idle = CurrentState() == State::Idle;
     return {.set = idle, .cancel = !idle, .snooze = !idle && hasRung_};
+}
+
+std::optional<std::int64_t> WakeupCall::NextRing() const {
+    if (!minuteOfDay_) return std::nullopt;
+    return armedAt_;
+}
+
+timecalc::SerialDate WakeupCall::WakeupAt() const {
+    if (!minuteOfDay_) return 0;
+    return timecalc::SerialOfSeconds(armed_.day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute);
 }
 
 std::string WakeupCall::AlarmTextOfScroll(int minutes, std::string_view alarmFormat) {
@@ -157,10 +241,14 @@ std::string WakeupCall::PanelCaption(std::string_view placeCaption) {
     return caption;
 }
 
-WakeupCall::Notice WakeupCall::NoticeOf(std::string_view alarmText, std::string_view placeCaption,
-                                        int minutesLate) {
-    Notice notice{.title = "Wakeup Call", .body = std::string(alarmText)};
-    if (minutesLate > 0) {
+WakeupCall::Notice WakeupCall::NoticeOf(std::string_view alarmText, std::string_view placeCaption, int minutesLate,
+                                        bool missed) {
+    Notice notice{.title = "Wakeup Call", .body = std::string(alarmText), .critical = !missed};
+    if (missed) {
+        notice.title += ' ';
+        notice.title += alarmText;
+        notice.title += " missed";
+    } else if (minutesLate > 0) {
         notice.title += ' ';
         notice.title += alarmText;
         notice.title += " (" + std::to_string(minutesLate) + (minutesLate == 1 ? " minute late)" : " minutes late)");
