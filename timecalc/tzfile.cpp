@@ -312,6 +312,10 @@ std::optional<ZoneFile> ParseZoneFile(std::string_view bytes) {
             const std::size_t close = footer.find('\n', 1);
             if (close != std::string_view::npos) data.rule = ParsePosixZone(footer.substr(1, close - 1));
         }
+        // Like the types' offsets, a rule's lie within a day of GMT.
+        auto withinADay = [](std::int32_t offset) { return offset >= -kSecondsPerDay && offset <= kSecondsPerDay; };
+        if (data.rule && !(withinADay(data.rule->standardOffset) && withinADay(data.rule->daylightOffset)))
+            data.rule.reset();
     }
     return data;
 }

@@ -68,7 +68,13 @@ struct ZoneFile {
 };
 
 // The bytes of a zone file; nothing unless they are a whole, consistent file
-// whose offsets lie within a day of GMT.
+// (the magic "TZif", every block the counts announce present, type and name
+// indexes in range, at least one type and one name byte, times strictly
+// ascending) whose offsets lie within a day of GMT. Version 1 files are read
+// from their 32-bit block and have no rule; later versions from the 64-bit
+// block, with the rule text that follows it ("\n<rule>\n"). A text that is
+// no rule, or a rule with an offset beyond a day of GMT, leaves the rule
+// absent and the table as it is. Leap-second records are skipped.
 std::optional<ZoneFile> ParseZoneFile(std::string_view bytes);
 
 // A regular file of at most 1 MiB, parsed; nothing otherwise.

@@ -11,7 +11,7 @@
 
 namespace timecalc {
 
-// A zone at one instant, minutes east of GMT (within 25 hours of it).
+// A zone at one instant, minutes east of GMT (within a day of it).
 //   place time = GMT + offset
 // Standard time "as people there know it": the tz database's daylight flag
 // is not taken alone, since it marks Dublin's winter and Casablanca's Ramadan
