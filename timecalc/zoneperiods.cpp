@@ -109,8 +109,9 @@ std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file) {
 }
 
 ZoneState StateAt(const std::vector<ZonePeriod>& periods, std::int64_t gmtSeconds) {
-    const auto after = std::upper_bound(periods.begin(), periods.end(), gmtSeconds,
-                                        [](std::int64_t instant, const ZonePeriod& period) { return instant < period.from; });
+    const auto after =
+        std::upper_bound(periods.begin(), periods.end(), gmtSeconds,
+                         [](std::int64_t instant, const ZonePeriod& period) { return instant < period.from; });
     return after == periods.begin() ? after->state : std::prev(after)->state;
 }
 

@@ -132,9 +132,9 @@ TEST(ZonePeriods, FarOffChangesGiveTheRulesYearsAndNoMore) {
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
     struct Case {
         const char* file;
-        std::int64_t listed;     // the one change the file lists, or its last
-        const char* rule;        // the closing rule's text
-        std::size_t periods;     // how many periods are built
+        std::int64_t listed;  // the one change the file lists, or its last
+        const char* rule;     // the closing rule's text
+        std::size_t periods;  // how many periods are built
     };
     const Case cases[] = {
         // 8.85 million years ago; the rule's 300 years give 600 changes.
@@ -162,9 +162,12 @@ TEST(ZonePeriods, FarOffChangesGiveTheRulesYearsAndNoMore) {
             // 1900: second Sunday of March (the 11th) 02:00 EST to first
             // Sunday of November (the 4th) 02:00 EDT.
             const std::pair<std::int64_t, ZoneState> readings[] = {
-                {GmtSeconds(1899, 7, 1), {-300, -300, false}},   {GmtSeconds(1900, 3, 11, 6, 59, 59), {-300, -300, false}},
-                {GmtSeconds(1900, 3, 11, 7), {-240, -300, true}}, {GmtSeconds(1900, 11, 4, 5, 59, 59), {-240, -300, true}},
-                {GmtSeconds(1900, 11, 4, 6), {-300, -300, false}}, {GmtSeconds(2200, 7, 1), {-300, -300, false}},
+                {GmtSeconds(1899, 7, 1), {-300, -300, false}},
+                {GmtSeconds(1900, 3, 11, 6, 59, 59), {-300, -300, false}},
+                {GmtSeconds(1900, 3, 11, 7), {-240, -300, true}},
+                {GmtSeconds(1900, 11, 4, 5, 59, 59), {-240, -300, true}},
+                {GmtSeconds(1900, 11, 4, 6), {-300, -300, false}},
+                {GmtSeconds(2200, 7, 1), {-300, -300, false}},
             };
             for (const auto& [t, state] : readings) EXPECT_EQ(timecalc::StateAt(periods, t), state) << t;
         }
