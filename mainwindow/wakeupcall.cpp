@@ -48,7 +48,8 @@ WakeupCall::Occurrence WakeupCall::NextAfter(std::int64_t fromDay, std::int64_t 
         const timecalc::CivilInstant found =
             timecalc::InstantOfLocal(day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
         if (found.first > after) return {day, false};
-        if (found.second > after) return {day, true};
+        // The second showing of a time shown twice, unless the first has rung.
+        if (found.second > after && !(lastReached_ && *lastReached_ >= found.first)) return {day, true};
     }
 }
 
@@ -165,6 +166,15 @@ WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
         armedAt_ = armedAt;
         const std::int64_t after = std::max(now, lastReached_.value_or(now));
         if (armedAt_ <= after) Arm(NextAfter(DayOf(now, place) - 1, after, place), place);
+    }
+
+    // The host clock set back by a day or more: the armed instant is no
+    // longer the next one at which the place's clock reaches the time; an
+    // earlier one that has not rung is.
+    if (armedAt_ - now > kSecondsPerDay) {
+        const std::int64_t after = std::max(now, lastReached_.value_or(now));
+        const Occurrence next = NextAfter(DayOf(now, place) - 1, after, place);
+        if (InstantOf(next, place) < armedAt_) Arm(next, place);
     }
 
     if (armedAt_ <= now) {

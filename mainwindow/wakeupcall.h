@@ -36,7 +36,10 @@
 // Each instant rings once. A host clock set back over an instant that has
 // rung does not ring it again: the armed instant is already the next day's
 // (rung at 07:00, set back to 06:58: the countdown shows the time since the
-// ring, and 07:00 passes silently until the next day).
+// ring, and 07:00 passes silently until the next day). Nor does it ring the
+// second showing of a repeated time whose first showing rang. A clock set
+// back by over a day arms again the next instant still to come that has not
+// rung (armed at 06:00 for 07:00 and set back a day: the 07:00 a day earlier).
 //
 // The countdown is the real time between instants: set at 22:00 EST on 13
 // March 2027 for 07:00 it shows 08:00:00. After a ring it shows the time since
@@ -154,7 +157,8 @@ private:
     };
 
     std::int64_t InstantOf(const Occurrence& occurrence, const OffsetAt& place) const;
-    // The first occurrence from `fromDay` on whose instant is after `after`.
+    // The first occurrence from `fromDay` on whose instant is after `after`;
+    // the second showing of a time shown twice only when the first has not rung.
     Occurrence NextAfter(std::int64_t fromDay, std::int64_t after, const OffsetAt& place) const;
     // The latest occurrence at or before `now` from the armed one on, and its instant.
     std::pair<Occurrence, std::int64_t> LatestReached(std::int64_t now, const OffsetAt& place) const;

@@ -433,6 +433,20 @@ TEST(WakeupCallSetBack, AnInstantThatRangDoesNotRingAgain) {
     }
 }
 
+// Set at 06:00 for 07:00, then the clock is set back by a day or more: the
+// next 07:00 to come rings, not the one a day or more ahead.
+TEST(WakeupCallSetBack, AnInstantNotYetRungIsFoundAgain) {
+    for (const int days : {1, 3}) {
+        SCOPED_TRACE(days);
+        WakeupCall alarm;
+        alarm.Set("07:00 am", k12, June(15, 6, 0, 0), kGmt);
+        const std::int64_t setBackTo = June(15, 6, 0, 0) - days * 86400;
+        EXPECT_EQ(alarm.Tick(setBackTo, kGmt).remaining, "01:00:00");
+        EXPECT_EQ(alarm.NextRing(), June(15 - days, 7, 0, 0));
+        EXPECT_TRUE(alarm.Tick(June(15 - days, 7, 0, 0), kGmt).ringBegins);
+    }
+}
+
 // --- texts ----------------------------------------------------------------
 
 TEST(WakeupCallTexts, NoticeSaysWhenAndWhereAndHowLateOrMissed) {
