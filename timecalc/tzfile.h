@@ -2,7 +2,9 @@
 // with the POSIX rule text that closes a version 2+ file and continues its
 // table beyond the last listed change ("EST5EDT,M3.2.0,M11.1.0").
 // Offsets here are seconds east of GMT; instants are seconds since
-// 1970-01-01 00:00 GMT ("UTC seconds").
+// 1970-01-01 00:00 GMT ("UTC seconds", the GMT seconds of instant.h).
+// Plain parsing, no policy: zoneperiods.h turns a file into the periods the
+// clock looks up, and toolkit/zonedatabase.h finds and watches the files.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,10 @@
 
 namespace timecalc::tzfile {
 
-// One day of a POSIX rule text.
+// One day of a POSIX rule text, with the time of the change on it. The time
+// may leave the day: "M3.5.0/-1" is 23:00 of the Saturday before the last
+// Sunday of March (Scoresbysund), "M3.4.4/50" is 02:00 of the Saturday after
+// the fourth Thursday (Gaza).
 struct RuleDay {
     enum class Kind {
         Julian,        // "Jn": day [1:365] of the year, 29 February never counted
@@ -30,14 +35,21 @@ struct RuleDay {
 };
 
 // A POSIX rule text: std offset [dst [offset] [,start[/time],end[/time]]].
+// The text counts offsets west of GMT, hours [0:24] with optional minutes and
+// seconds; they are kept here east of GMT. Names are three or more letters,
+// or "<...>" of letters, digits, '+' and '-'. Without its own offset daylight
+// time is an hour ahead of standard time. For example
+// "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0" (Lord Howe) is "+1030" at 37800 s,
+// "+11" at 39600 s from the first Sunday of October, 02:00 on the +10:30
+// clock, to the first Sunday of April, 02:00 on the +11:00 clock.
 struct PosixZone {
     std::string standardName;
     std::string daylightName;
     std::int32_t standardOffset = 0;  // seconds east of GMT
     std::int32_t daylightOffset = 0;  // seconds east of GMT
-    bool hasDaylight = false;
-    RuleDay start;  // daylight time begins, on the standard clock
-    RuleDay end;    // daylight time ends, on the daylight clock
+    bool hasDaylight = false;  // a daylight name was given; start and end are set only then
+    RuleDay start;             // daylight time begins, on the standard clock
+    RuleDay end;               // daylight time ends, on the daylight clock
 };
 
 // Reads a rule text as the C library does: a daylight name without rules
@@ -61,6 +73,9 @@ struct Change {
 // 300 at most); any years of an int are computed without overflow.
 std::vector<Change> RuleChanges(const PosixZone& zone, int fromYear, int toYear);
 
+// A parsed file. Before its first listed change a zone keeps `first` (the
+// file's type 0, usually local mean time); `table` holds the file's changes
+// as listed, not merged (two in a row may keep the same offset and flag).
 struct ZoneFile {
     Change first;                   // in force before the first listed change (utc unused)
     std::vector<Change> table;      // listed changes, strictly ascending
@@ -77,7 +92,8 @@ struct ZoneFile {
 // absent and the table as it is. Leap-second records are skipped.
 std::optional<ZoneFile> ParseZoneFile(std::string_view bytes);
 
-// A regular file of at most 1 MiB, parsed; nothing otherwise.
+// A regular file of at most 1 MiB, parsed; nothing for a missing or damaged
+// file and for anything but a regular file (a device or pipe is never opened).
 std::optional<ZoneFile> ReadZoneFile(const std::filesystem::path& path);
 
 }  // namespace timecalc::tzfile

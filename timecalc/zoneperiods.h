@@ -1,6 +1,8 @@
 // A zone's history as periods of constant offset, built from its parsed zone
 // file (tzfile.h), each with the zone's standard offset and daylight state as
-// people there know them.
+// people there know them. Instants are GMT seconds (instant.h); offsets in a
+// ZoneState are whole minutes east of GMT (seconds of the file divided by 60,
+// towards zero: local mean times keep their whole minutes).
 #pragma once
 
 #include <cstddef>
@@ -80,8 +82,8 @@ std::vector<tzfile::Change> AllChanges(const tzfile::ZoneFile& file);
 // largest instant.
 std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file);
 
-// The state of the last period that began at or before `gmtSeconds`;
-// `periods` as ZonePeriods gives them (not empty).
+// The state of the last period that began at or before `gmtSeconds`, by
+// binary search; `periods` as ZonePeriods gives them (not empty).
 ZoneState StateAt(const std::vector<ZonePeriod>& periods, std::int64_t gmtSeconds);
 
 }  // namespace timecalc

@@ -37,9 +37,11 @@ public:
 // the instants asked about), the file's modification time is looked at, and a
 // changed file (a tzdata upgrade) is read again; a file that went away makes
 // the zone unavailable.
-// Past its listed changes a zone follows its file's closing rule, worked out
-// to the end of 2199 (timecalc::kLastRuleYear); the last offset holds after
-// that.
+// The file is parsed by timecalc/tzfile.h and made into periods by
+// timecalc/zoneperiods.h: past its listed changes a zone follows its file's
+// closing rule, worked out for the years 1900 to 2199 only
+// (timecalc::kFirstRuleYear, kLastRuleYear), so that a crafted file costs no
+// more than a real one; the last offset holds after 2199.
 // A name is taken only if it is a relative path of letters, digits and "_",
 // "-", "+", "/" with no empty, "." or ".." part.
 class SystemZoneDatabase final : public ZoneDatabase {
