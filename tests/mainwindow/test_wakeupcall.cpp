@@ -459,7 +459,8 @@ TEST(WakeupCallTexts, NoticeSaysWhenAndWhereAndHowLateOrMissed) {
     };
     const std::vector<Case> cases = {
         {"07:00 am", "Osaka (Japan)", 0, false, {"Wakeup Call", "07:00 am in Osaka (Japan)", true}},
-        {"07:00 am", "Osaka (Japan)", 4, false, {"Wakeup Call 07:00 am (4 minutes late)", "07:00 am in Osaka (Japan)", true}},
+        {"07:00 am", "Osaka (Japan)", 4, false,
+         {"Wakeup Call 07:00 am (4 minutes late)", "07:00 am in Osaka (Japan)", true}},
         {"19:00", "Lima (Peru)", 1, false, {"Wakeup Call 19:00 (1 minute late)", "19:00 in Lima (Peru)", true}},
         {"07:00 am", "Osaka (Japan)", 0, true, {"Wakeup Call 07:00 am missed", "07:00 am in Osaka (Japan)", false}},
         {"19:00", "Lima (Peru)", 0, true, {"Wakeup Call 19:00 missed", "19:00 in Lima (Peru)", false}},

@@ -41,7 +41,8 @@ std::int64_t CLocalSeconds(std::int64_t gmtSeconds) {
 std::string AlarmTextOf(std::int64_t localSeconds) {
     const std::int64_t minuteOfDay = (localSeconds % 86400 + 86400) % 86400 / 60;
     char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minuteOfDay / 60),
+                  static_cast<int>(minuteOfDay % 60));
     return text;
 }
 
@@ -235,30 +236,31 @@ TEST(WakeupCallChanges, RingsOnceAtTheExpectedInstantInNamedPlaces) {
     }
 }
 
-// The countdown is the time between instants, across either change.
+// The countdown is the time between instants, across either change: an
+// alarm at 07:00 set at 22:00 the evening before, and an hour later.
 TEST(WakeupCallChanges, CountdownIsTheRealTimeLeft) {
     struct Case {
-        const char* name;
         const char* zone;
         std::int64_t setAt;
-        std::string alarmText;
         std::string remaining;
         std::string anHourLater;
     };
     const std::vector<Case> cases = {
         // 22:00 EST on 13 March to 07:00 EDT: eight hours, not nine.
-        {"New York, clocks go forward", "America/New_York", GmtSeconds(2027, 3, 14, 3, 0), "07:00 am", "08:00:00", "07:00:00"},
+        {"America/New_York", GmtSeconds(2027, 3, 14, 3, 0), "08:00:00", "07:00:00"},
         // 22:00 EDT on 6 November to 07:00 EST: ten hours, not nine.
-        {"New York, clocks go back", "America/New_York", GmtSeconds(2027, 11, 7, 2, 0), "07:00 am", "10:00:00", "09:00:00"},
-        // 22:00 on 2 October to 07:00 LHDT: eight and a half hours.
-        {"Lord Howe, clocks go forward", "Australia/Lord_Howe", GmtSeconds(2027, 10, 2, 11, 30), "07:00 am", "08:30:00", "07:30:00"},
-        {"Tokyo", "Asia/Tokyo", GmtSeconds(2027, 3, 13, 13, 0), "07:00 am", "09:00:00", "08:00:00"},
+        {"America/New_York", GmtSeconds(2027, 11, 7, 2, 0), "10:00:00", "09:00:00"},
+        // 22:00 LHST on 2 October to 07:00 LHDT: eight and a half hours.
+        {"Australia/Lord_Howe", GmtSeconds(2027, 10, 2, 11, 30), "08:30:00", "07:30:00"},
+        // 22:00 LHDT on 3 April to 07:00 LHST: nine and a half hours.
+        {"Australia/Lord_Howe", GmtSeconds(2027, 4, 3, 11, 0), "09:30:00", "08:30:00"},
+        {"Asia/Tokyo", GmtSeconds(2027, 3, 13, 13, 0), "09:00:00", "08:00:00"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.setAt));
         ScopedTz tz(c.zone);
         WakeupCall alarm;
-        EXPECT_EQ(alarm.Set(c.alarmText, k12, c.setAt, kPlace).remaining, c.remaining);
+        EXPECT_EQ(alarm.Set("07:00 am", k12, c.setAt, kPlace).remaining, c.remaining);
         EXPECT_EQ(alarm.Tick(c.setAt + 3600, kPlace).remaining, c.anHourLater);
     }
 }

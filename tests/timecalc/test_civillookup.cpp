@@ -122,13 +122,17 @@ TEST(CivilLookup, NewYorkAndLordHoweIn2027) {
         std::int64_t reading;  // local seconds
         CivilInstant expected;
     };
+    auto once = [](CivilKind kind, std::int64_t instant) { return CivilInstant{kind, instant, instant}; };
     const std::vector<Case> cases = {
-        {"America/New_York", GmtSeconds(2027, 3, 10, 7, 0), {CivilKind::Unique, GmtSeconds(2027, 3, 10, 12, 0), GmtSeconds(2027, 3, 10, 12, 0)}},
-        {"America/New_York", GmtSeconds(2027, 3, 14, 2, 30), {CivilKind::Skipped, GmtSeconds(2027, 3, 14, 7, 0), GmtSeconds(2027, 3, 14, 7, 0)}},
-        {"America/New_York", GmtSeconds(2027, 3, 14, 3, 0), {CivilKind::Unique, GmtSeconds(2027, 3, 14, 7, 0), GmtSeconds(2027, 3, 14, 7, 0)}},
-        {"America/New_York", GmtSeconds(2027, 11, 7, 1, 30), {CivilKind::Repeated, GmtSeconds(2027, 11, 7, 5, 30), GmtSeconds(2027, 11, 7, 6, 30)}},
-        {"Australia/Lord_Howe", GmtSeconds(2027, 10, 3, 2, 15), {CivilKind::Skipped, GmtSeconds(2027, 10, 2, 15, 30), GmtSeconds(2027, 10, 2, 15, 30)}},
-        {"Australia/Lord_Howe", GmtSeconds(2027, 4, 4, 1, 45), {CivilKind::Repeated, GmtSeconds(2027, 4, 3, 14, 45), GmtSeconds(2027, 4, 3, 15, 15)}},
+        {"America/New_York", GmtSeconds(2027, 3, 10, 7, 0), once(CivilKind::Unique, GmtSeconds(2027, 3, 10, 12, 0))},
+        {"America/New_York", GmtSeconds(2027, 3, 14, 2, 30), once(CivilKind::Skipped, GmtSeconds(2027, 3, 14, 7, 0))},
+        {"America/New_York", GmtSeconds(2027, 3, 14, 3, 0), once(CivilKind::Unique, GmtSeconds(2027, 3, 14, 7, 0))},
+        {"America/New_York", GmtSeconds(2027, 11, 7, 1, 30),
+         {CivilKind::Repeated, GmtSeconds(2027, 11, 7, 5, 30), GmtSeconds(2027, 11, 7, 6, 30)}},
+        {"Australia/Lord_Howe", GmtSeconds(2027, 10, 3, 2, 15),
+         once(CivilKind::Skipped, GmtSeconds(2027, 10, 2, 15, 30))},
+        {"Australia/Lord_Howe", GmtSeconds(2027, 4, 4, 1, 45),
+         {CivilKind::Repeated, GmtSeconds(2027, 4, 3, 14, 45), GmtSeconds(2027, 4, 3, 15, 15)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.reading));
