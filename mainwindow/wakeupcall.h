@@ -4,10 +4,14 @@
 // offset as a function of the instant, and shows what each step returns;
 // nothing here touches a widget or a sound.
 //
-//   state     WakeupAt        Set       Cancel    Snooze
-//   Idle      0               enabled   disabled  disabled
-//   Armed     the next ring   disabled  enabled   disabled until the first ring
-//   Ringing   the next ring   disabled  enabled   enabled
+//   state     WakeupAt              Set       Cancel    Snooze
+//   Idle      0                     enabled   disabled  disabled
+//   Armed     day and time armed    disabled  enabled   disabled until the first ring
+//   Ringing   (the next day's)      disabled  enabled   enabled
+//
+// Idle --Set--> Armed --armed instant reached--> Ringing for a minute, with
+// the next day's instant armed --minute over--> Armed. Snooze (Armed after a
+// ring, or Ringing) --> Armed ten minutes on; Cancel --> Idle.
 //
 // The alarm is held as what the user set: a time of day on the place's clock
 // (and the civil day it next falls on). The instant at which it rings is that
