@@ -1,8 +1,9 @@
 // SerialDate: one moment as a count of days from 30 December 1899 (day 0),
 // with the time of day in the fraction (0.5 is 12:00). Every clock, offset and
-// alarm value in Varnelo is a SerialDate on some place's wall clock; the type
-// carries no zone, so names say which clock a value is on (hostNow, gmtNow,
-// zoneNow). The identities used throughout:
+// display value in Varnelo is a SerialDate on some place's wall clock, made
+// from an instant (instant.h); the type carries no zone, so names say which
+// clock a value is on (hostNow, gmtNow, zoneNow). The present moment `Now` is
+// the host clock's reading (hostreading.h), handed down, never read here. The identities used throughout:
 //   GMT        = host local time + LocalBias   (minutes, west positive)
 //   place time = GMT + place offset           (minutes, east positive)
 #pragma once
@@ -30,9 +31,5 @@ int HourOf(SerialDate moment);    // [0:23]
 int MinuteOf(SerialDate moment);  // [0:59]
 int SecondOf(SerialDate moment);  // [0:59]
 int WeekdayOf(SerialDate moment); // [1:7], Sunday == 1 ... Saturday == 7
-
-// Host local date and time in whole seconds, read through the clock seam
-// (clock.h) so tests can set any moment.
-SerialDate Now();
 
 }  // namespace timecalc

@@ -137,8 +137,7 @@ SerialDate SystemRuleDate(SerialDate reference, const SYSTEMTIME& rule) {
     return day + MakeTime(rule.wHour, 0, 0);
 }
 
-std::int16_t GetLocalBias(const TIME_ZONE_INFORMATION& zone) {
-    const SerialDate hostNow = Now();
+std::int16_t GetLocalBias(const TIME_ZONE_INFORMATION& zone, SerialDate hostNow) {
     const SerialDate start = TransitionMoment(zone, zone.DaylightDate, hostNow);
     const SerialDate end = TransitionMoment(zone, zone.StandardDate, hostNow);
     bool daylight = false;

@@ -1,7 +1,8 @@
 // The Systray time-zone routines: the host's GMT bias worked out from a zone
 // record (GMT = host local time + bias, in minutes), and the daylight rules
 // of the listed places (place daylight time adds 60 minutes to its offset).
-// Pure arithmetic on values passed in; only GetLocalBias reads Now().
+// Pure arithmetic on values passed in: the present moment too, as the host's
+// local time of one reading of its clock (hostreading.h).
 #pragma once
 
 #include <cstdint>
@@ -46,14 +47,15 @@ struct TIME_ZONE_INFORMATION {
 // wDay above 5 means the last occurrence, as 5 does.
 SerialDate SystemRuleDate(SerialDate reference, const SYSTEMTIME& rule);
 
-// Minutes to add to the host's local clock to get GMT at Now(), daylight time
+// Minutes to add to the host's local clock to get GMT at the host's local
+// moment hostNow (the present one: a reading's HostNow()), daylight time
 // included: Bias + DaylightBias in daylight time, else Bias + StandardBias.
 // At the exact start and end moments a northern zone (end after start) reads
 // standard time and a southern zone (end before start) daylight time. A sum
 // outside [-32768:32767] cannot be stored and gives 0.
 // Example: the 1998 US central rule (Bias 360, DaylightBias -60) gives 300
 // on 1 July and 360 on 1 December.
-std::int16_t GetLocalBias(const TIME_ZONE_INFORMATION& zone);
+std::int16_t GetLocalBias(const TIME_ZONE_INFORMATION& zone, SerialDate hostNow);
 
 // Bias alone, daylight time not considered.
 std::int32_t GetBaseBias(const TIME_ZONE_INFORMATION& zone);

@@ -13,17 +13,20 @@
 #include <string_view>
 #include <vector>
 
+#include "timecalc/instant.h"
 #include "timecalc/serialdate.h"
 
 namespace toolkit {
 namespace {
 
+using timecalc::FloorDiv;
+using timecalc::kSecondsPerDay;
+using timecalc::kUnixEpochSerial;
+using timecalc::SecondsOfSerial;
 using timecalc::SerialDate;
 using timecalc::SYSTEMTIME;
 using timecalc::TIME_ZONE_INFORMATION;
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::int64_t kUnixEpochSerial = 25569;  // 1 January 1970 as a serial date
 // Offsets are sampled this far apart and each change found by bisection;
 // no zone changes twice within six hours.
 constexpr std::int64_t kSampleStep = 6 * 3600;
@@ -32,16 +35,9 @@ constexpr std::int64_t kSampleStep = 6 * 3600;
 // Calendar helpers on seconds. "UTC seconds" count from 1970-01-01 00:00 GMT;
 // "local seconds" are a wall-clock reading counted the same way.
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 // Days from 1970-01-01 of a date, normalised as MakeDate normalises.
 std::int64_t DaysOf(int year, int month, int day) {
     return static_cast<std::int64_t>(timecalc::MakeDate(year, month, day)) - kUnixEpochSerial;
-}
-
-std::int64_t SecondsOfSerial(SerialDate moment) {
-    const double seconds = (moment - static_cast<double>(kUnixEpochSerial)) * kSecondsPerDay;
-    return static_cast<std::int64_t>(seconds >= 0 ? seconds + 0.5 : seconds - 0.5);
 }
 
 // A local reading as a SYSTEMTIME of the absolute form.
@@ -206,10 +202,9 @@ void FillFromChanges(const YearView& view, std::int64_t localNow, std::uint16_t 
 
 }  // namespace
 
-timecalc::TIME_ZONE_INFORMATION GetTimeZoneInformation() {
+timecalc::TIME_ZONE_INFORMATION GetTimeZoneInformation(SerialDate hostNow) {
     TIME_ZONE_INFORMATION zone{};
     tzset();  // the host's zone setting as it is now
-    const SerialDate hostNow = timecalc::Now();
     const int year = timecalc::YearOf(hostNow);
     const YearView actual = ViewOfYear(HostTimeline(year), year);
     if (actual.changes.empty()) {

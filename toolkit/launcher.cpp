@@ -66,23 +66,4 @@ bool ProcessLauncher::StartWatched(const ProgramCall& call, std::function<void()
     return true;
 }
 
-bool FakeLauncher::StartWatched(const ProgramCall& call, std::function<void()> onFailure) {
-    if (!Start(call)) return false;
-    lastFailure_ = std::move(onFailure);
-    return true;
-}
-
-void FakeLauncher::FailLastWatched() {
-    if (lastFailure_) std::exchange(lastFailure_, nullptr)();
-}
-
-bool FakeLauncher::Start(const ProgramCall& call) {
-    if (!IsInstalled(call.program)) {
-        ++refused_;
-        return false;
-    }
-    started_.push_back(call);
-    return true;
-}
-
 }  // namespace toolkit

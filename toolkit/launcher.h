@@ -44,29 +44,4 @@ public:
     bool StartWatched(const ProgramCall& call, std::function<void()> onFailure) override;
 };
 
-// A launcher for tests: nothing runs; the programs named installed "start"
-// and every call that did is recorded in order.
-class FakeLauncher final : public Launcher {
-public:
-    explicit FakeLauncher(QStringList installed = {}) : installed_(std::move(installed)) {}
-    void Install(const QString& program) { installed_.append(program); }
-
-    bool IsInstalled(const QString& program) const override { return installed_.contains(program); }
-    bool Start(const ProgramCall& call) override;
-    bool StartWatched(const ProgramCall& call, std::function<void()> onFailure) override;
-    // Lets the last watched program that started end in failure.
-    void FailLastWatched();
-
-    // Calls that started, oldest first.
-    const std::vector<ProgramCall>& Started() const { return started_; }
-    // Calls refused because their program was not installed.
-    int Refused() const { return refused_; }
-
-private:
-    QStringList installed_;
-    std::vector<ProgramCall> started_;
-    std::function<void()> lastFailure_;  // of the last watched start
-    int refused_ = 0;
-};
-
 }  // namespace toolkit

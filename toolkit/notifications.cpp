@@ -34,7 +34,13 @@ QVariant ImageDataHint(const QImage& image) {
 
 }  // namespace
 
-DBusNotifier::DBusNotifier(QString appName, int timeoutMs) : appName_(std::move(appName)), timeoutMs_(timeoutMs) {
+DBusNotifier::DBusNotifier(QString appName, int timeoutMs) : appName_(std::move(appName)), timeoutMs_(timeoutMs) {}
+
+void DBusNotifier::Connect() {
+    // Once, on the first notice: a window that never rings never asks the
+    // bus to send it the service's signals.
+    if (connectTried_) return;
+    connectTried_ = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     connected_ = bus.isConnected();
     if (!connected_) return;
@@ -47,6 +53,7 @@ DBusNotifier::DBusNotifier(QString appName, int timeoutMs) : appName_(std::move(
 }
 
 void DBusNotifier::Show(const Notification& notification) {
+    Connect();
     Withdraw();
     if (!connected_) return;
     const unsigned long long call = generation_;

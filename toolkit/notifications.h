@@ -70,43 +70,17 @@ private slots:
     void OnNotificationClosed(uint id, uint reason);
 
 private:
+    void Connect();
     void Close(uint id);
 
     QString appName_;
     int timeoutMs_;
-    bool connected_ = false;  // the session bus was reached
+    bool connectTried_ = false;  // Connect ran
+    bool connected_ = false;     // the session bus was reached
     uint shownId_ = 0;        // the service's id of the notice shown; 0: none, or not known yet
     // Counts Show and Withdraw calls, so that an answer to Notify that comes
     // after a later call is recognised and its notice withdrawn.
     unsigned long long generation_ = 0;
-};
-
-// A notifier that shows nothing and remembers what it was asked; tests pick
-// actions with PickAction.
-class FakeNotifier final : public Notifier {
-public:
-    void Show(const Notification& notification) override {
-        shown_.push_back(notification);
-        showing_ = true;
-    }
-    void Withdraw() override {
-        ++withdrawals_;
-        showing_ = false;
-    }
-
-    // The user picks the action with this key on the notice shown.
-    void PickAction(const QString& key) const {
-        if (showing_) RunAction(key);
-    }
-
-    const std::vector<Notification>& Shown() const { return shown_; }
-    bool Showing() const { return showing_; }
-    int Withdrawals() const { return withdrawals_; }
-
-private:
-    std::vector<Notification> shown_;
-    bool showing_ = false;
-    int withdrawals_ = 0;
 };
 
 }  // namespace toolkit

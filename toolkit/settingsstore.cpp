@@ -103,21 +103,4 @@ bool IniSettingsStore::Flush() {
     return written;
 }
 
-std::optional<QString> MemorySettingsStore::GetSetting(const QString& application, const QString& section,
-                                                       const QString& key) {
-    const auto found = values_.find({application, section, key});
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-}
-
-void MemorySettingsStore::SaveSetting(const QString& application, const QString& section, const QString& key,
-                                      const QString& value) {
-    values_[{application, section, key}] = value;
-}
-
-bool MemorySettingsStore::Flush() {
-    ++flushes_;
-    return true;
-}
-
 }  // namespace toolkit

@@ -53,21 +53,4 @@ private:
     std::map<QString, std::unique_ptr<QSettings>> files_;
 };
 
-// Texts held in memory; counts flushes.
-class MemorySettingsStore final : public SettingsStore {
-public:
-    std::optional<QString> GetSetting(const QString& application, const QString& section,
-                                      const QString& key) override;
-    void SaveSetting(const QString& application, const QString& section, const QString& key,
-                     const QString& value) override;
-    bool Flush() override;
-
-    void Clear() { values_.clear(); }
-    int FlushCount() const { return flushes_; }  // [0:]
-
-private:
-    std::map<std::tuple<QString, QString, QString>, QString> values_;
-    int flushes_ = 0;
-};
-
 }  // namespace toolkit

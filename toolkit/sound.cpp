@@ -194,24 +194,4 @@ void CanberraWavePlayer::Stop() {
 
 bool CanberraWavePlayer::IsPlaying() const { return impl_->playingId.load() != 0; }
 
-// --- FakeWavePlayer -------------------------------------------------------
-
-PlayOutcome FakeWavePlayer::PlayWave(const QString& path, bool wait) {
-    PlayOutcome outcome = PlayOutcome::File;
-    if (path.isEmpty()) {
-        outcome = PlayOutcome::NoPath;
-    } else if (wait && playing_) {
-        outcome = PlayOutcome::StillPlaying;
-    } else {
-        playing_ = true;
-    }
-    calls_.push_back({path, wait, outcome});
-    return outcome;
-}
-
-void FakeWavePlayer::Stop() {
-    ++stops_;
-    playing_ = false;
-}
-
 }  // namespace toolkit

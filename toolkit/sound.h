@@ -73,33 +73,6 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// A player that plays nothing and remembers what it was asked. A started
-// sound counts as playing until FinishSound() or Stop().
-class FakeWavePlayer final : public WavePlayer {
-public:
-    struct Call {
-        QString path;
-        bool wait;
-        PlayOutcome outcome;
-    };
-
-    PlayOutcome PlayWave(const QString& path, bool wait) override;
-    void Stop() override;
-    bool IsPlaying() const override { return playing_; }
-
-    // The sound started last has reached its end.
-    void FinishSound() { playing_ = false; }
-
-    const std::vector<Call>& Calls() const { return calls_; }
-    int StopCount() const { return stops_; }
-    void ClearCalls() { calls_.clear(); stops_ = 0; }
-
-private:
-    std::vector<Call> calls_;
-    int stops_ = 0;
-    bool playing_ = false;
-};
-
 // The chime built into the program: a complete RIFF/WAVE file (16-bit mono
 // PCM), two falling bell tones of about 1.2 s in all.
 QByteArray BuiltInChimeWave();

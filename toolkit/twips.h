@@ -9,5 +9,8 @@ inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+// The same without rounding, for text widths and drawing positions.
+constexpr double TwipsToPixelsF(double twips) { return twips / kTwipsPerPixel; }
+constexpr double PixelsToTwipsF(double pixels) { return pixels * kTwipsPerPixel; }
 
 }  // namespace toolkit

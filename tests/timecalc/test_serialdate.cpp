@@ -2,10 +2,20 @@
 
 #include <cmath>
 
-#include "timecalc/clock.h"
+#include "timecalc/hostreading.h"
+#include "timecalc/instant.h"
 #include "timecalc/serialdate.h"
 
 using namespace timecalc;
+
+namespace {
+
+// Seconds since 1970 of a GMT date and hour, from the calendar alone.
+std::int64_t MakeInstant(int year, unsigned month, unsigned day, int hour) {
+    return DaysFromCivil(year, month, day) * kSecondsPerDay + hour * kSecondsPerHour;
+}
+
+}  // namespace
 
 TEST(MakeDate, NormalisesMonthsAndDays) {
     struct Case { int y, m, d; int ey, em, ed; };
@@ -51,15 +61,36 @@ TEST(Fields, WeekdayAndTimeOfDay) {
     EXPECT_EQ(HourOf(-0.25), 6);  // negative moments take the fraction's magnitude
 }
 
-TEST(Clock, NowReadsTheInstalledClock) {
-    FakeClock fake(MakeDate(2026, 3, 8) + MakeTime(1, 59, 30));
-    InstallClock(&fake);
-    EXPECT_EQ(Now(), fake.HostNow());
-    fake.AdvanceSeconds(31);
-    EXPECT_EQ(HourOf(Now()), 2);
-    EXPECT_EQ(SecondOf(Now()), 1);
-    InstallClock(nullptr);
-    EXPECT_GT(YearOf(Now()), 2000);
+TEST(LocalSeconds, MeetSerialDatesAtEdgesOfTheCalendar) {
+    struct Case {
+        std::int64_t seconds;
+        SerialDate moment;
+    };
+    const Case cases[] = {
+        {0, MakeDate(1970, 1, 1)},
+        {-1, MakeDate(1969, 12, 31) + MakeTime(23, 59, 59)},
+        {951782400, MakeDate(2000, 2, 29)},                                // a leap day of a century
+        {1798761599, MakeDate(2026, 12, 31) + MakeTime(23, 59, 59)},       // the last second of a year
+        {1798761600, MakeDate(2027, 1, 1)},                                // and the first of the next
+        {4102444800LL + 86399, MakeDate(2100, 1, 1) + MakeTime(23, 59, 59)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SecondsOfSerial(c.moment), c.seconds) << c.seconds;
+        EXPECT_EQ(SecondsOfSerial(SerialOfSeconds(c.seconds)), c.seconds) << c.seconds;
+        EXPECT_EQ(SecondOf(SerialOfSeconds(c.seconds)), SecondOf(c.moment)) << c.seconds;
+        EXPECT_EQ(DayOf(SerialOfSeconds(c.seconds)), DayOf(c.moment)) << c.seconds;
+    }
+    // Moments that are no date read as 0 rather than overflow.
+    EXPECT_EQ(SecondsOfSerial(1e300), 0);
+    EXPECT_EQ(SecondsOfSerial(std::nan("")), 0);
+}
+
+TEST(HostReading, HostTimePlusBiasIsTheInstant) {
+    // 13 March 2027 22:00 EST is 14 March 03:00 GMT.
+    const HostReading reading{MakeInstant(2027, 3, 14, 3), 300};
+    EXPECT_EQ(SecondsOfSerial(reading.HostNow()), SecondsOfSerial(MakeDate(2027, 3, 13) + MakeTime(22, 0, 0)));
+    EXPECT_EQ(SecondsOfSerial(reading.GmtNow()), reading.gmtSeconds);
+    EXPECT_EQ(reading.HostSeconds() + 60 * reading.localBias, reading.gmtSeconds);
 }
 
 TEST(Fields, MomentsBeyondAnyCalendarReadAsDayZero) {

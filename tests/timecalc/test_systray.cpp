@@ -1,10 +1,9 @@
 // The host-bias arithmetic on given zone records and the places' daylight
-// rules, with Now() set through a fake clock.
+// rules, at a given host moment.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 #include "timecalc/systray.h"
 
@@ -63,13 +62,9 @@ TIME_ZONE_INFORMATION Chicago1999Absolute() {
 
 class SystrayClock : public ::testing::Test {
 protected:
-    void SetUp() override { InstallClock(&clock_); }
-    void TearDown() override { InstallClock(nullptr); }
-    std::int16_t BiasAt(const TIME_ZONE_INFORMATION& zone, SerialDate hostNow) {
-        clock_.Set(hostNow);
-        return GetLocalBias(zone);
+    static std::int16_t BiasAt(const TIME_ZONE_INFORMATION& zone, SerialDate hostNow) {
+        return GetLocalBias(zone, hostNow);
     }
-    FakeClock clock_;
 };
 
 }  // namespace

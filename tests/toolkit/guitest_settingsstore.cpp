@@ -11,6 +11,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "tests/support/fake_services.h"
 #include "toolkit/settingsstore.h"
 
 namespace {
@@ -213,7 +214,7 @@ TEST_F(IniSettingsStoreTest, ALinkToASettingsFileIsFollowed) {
 }
 
 TEST(MemorySettingsStore, KeepsTextsByApplicationSectionAndKey) {
-    toolkit::MemorySettingsStore store;
+    testsupport::MemorySettingsStore store;
     store.SaveSetting(QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("1"));
     EXPECT_EQ(store.GetSetting(QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("K")), "1");
     EXPECT_FALSE(store.GetSetting(QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("K")));

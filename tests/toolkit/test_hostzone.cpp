@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include "tests/support/tz_reference.h"
-#include "timecalc/clock.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/hostzone.h"
 
@@ -89,9 +88,6 @@ bool IsZeroed(const TIME_ZONE_INFORMATION& zone) {
 
 class HostZone : public ::testing::Test {
 protected:
-    void SetUp() override { InstallClock(&clock_); }
-    void TearDown() override { InstallClock(nullptr); }
-
     // Our bias and the C library's at the local reading `hostNow`.
     void ExpectBiasAgrees(SerialDate hostNow, const std::string& what) {
         EXPECT_EQ(BiasAt(hostNow), CLibraryBias(hostNow))
@@ -99,15 +95,10 @@ protected:
             << HourOf(hostNow) << ":" << MinuteOf(hostNow);
     }
 
-    TIME_ZONE_INFORMATION RecordAt(SerialDate hostNow) {
-        clock_.Set(hostNow);
-        return toolkit::GetTimeZoneInformation();
-    }
+    static TIME_ZONE_INFORMATION RecordAt(SerialDate hostNow) { return toolkit::GetTimeZoneInformation(hostNow); }
 
     // The record's bias at the local reading hostNow.
-    std::int16_t BiasAt(SerialDate hostNow) { return GetLocalBias(RecordAt(hostNow)); }
-
-    FakeClock clock_;
+    static std::int16_t BiasAt(SerialDate hostNow) { return GetLocalBias(RecordAt(hostNow), hostNow); }
 };
 
 // A change of the absolute form: month [1:12], day [1:31], hour [0:23] and

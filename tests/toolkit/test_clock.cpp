@@ -15,40 +15,40 @@
 #include <unistd.h>
 
 #include "tests/support/tz_reference.h"
-#include "timecalc/clock.h"
+#include "tests/support/fake_clock.h"
+#include "toolkit/clock.h"
 #include "timecalc/serialdate.h"
 
 using namespace timecalc;
+using testsupport::FakeClock;
 using testsupport::CLocalTime;
 using testsupport::GmtSeconds;
 using testsupport::ScopedTz;
 
 namespace {
 
-constexpr std::int64_t kUnixEpochSerial = 25569;
-
-// The reading the clock seam gives for `gmtSeconds` equals the C library's
-// local time and offset of that instant; `identity`: and hostNow + LocalBias
-// is the instant itself (not so in a zone that counts leap seconds).
-::testing::AssertionResult ReadsAsTheCLibrary(FakeClock& clock, std::int64_t gmtSeconds, bool identity = true) {
-    clock.SetInstant(gmtSeconds);
-    const HostReading reading = clock.Read();
+// The reading the clock gives for `gmtSeconds` has the C library's offset of
+// that instant, and its host time is the C library's local time. In a zone
+// that counts leap seconds (`identity` false) the C library's local time is
+// not GMT + offset; the reading keeps GMT + offset (the instant is what the
+// window works from), so there only the offset is compared.
+::testing::AssertionResult ReadsAsTheCLibrary(std::int64_t gmtSeconds, bool identity = true) {
+    const HostReading reading = toolkit::LocalReadingOf(gmtSeconds);
     const std::tm local = CLocalTime(gmtSeconds);
     const SerialDate expected = MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
                                 MakeTime(local.tm_hour, local.tm_min, local.tm_sec);
-    const long long readSecond = std::llround(reading.hostNow * 86400.0);
-    if (readSecond != std::llround(expected * 86400.0) || reading.localBias != -local.tm_gmtoff / 60) {
+    const long long readSecond = std::llround(reading.HostNow() * 86400.0);
+    const bool timeAgrees = !identity || readSecond == std::llround(expected * 86400.0);
+    if (!timeAgrees || reading.localBias != -local.tm_gmtoff / 60) {
         return ::testing::AssertionFailure()
-               << "instant " << gmtSeconds << ": read " << YearOf(reading.hostNow) << "-" << MonthOf(reading.hostNow)
-               << "-" << DayOf(reading.hostNow) << " " << HourOf(reading.hostNow) << ":" << MinuteOf(reading.hostNow)
+               << "instant " << gmtSeconds << ": read " << YearOf(reading.HostNow()) << "-" << MonthOf(reading.HostNow())
+               << "-" << DayOf(reading.HostNow()) << " " << HourOf(reading.HostNow()) << ":" << MinuteOf(reading.HostNow())
                << " bias " << reading.localBias << ", the C library " << local.tm_hour << ":" << local.tm_min
                << " offset " << local.tm_gmtoff;
     }
-    if (identity) {
-        const long long gmt = readSecond + 60LL * reading.localBias - kUnixEpochSerial * 86400LL;
-        if (gmt != gmtSeconds)
-            return ::testing::AssertionFailure() << "instant " << gmtSeconds << ": host time + bias gives " << gmt;
-    }
+    const long long gmt = readSecond + 60LL * reading.localBias - kUnixEpochSerial * 86400LL;
+    if (gmt != gmtSeconds)
+        return ::testing::AssertionFailure() << "instant " << gmtSeconds << ": host time + bias gives " << gmt;
     return ::testing::AssertionSuccess();
 }
 
@@ -67,14 +67,14 @@ TEST_F(HostClock, EveryZoneAroundEachChangeAndAtEachNewYear) {
         for (std::size_t i = 1; i < periods.size(); ++i) {
             // Every minute from 3 hours before to 3 hours after the change.
             for (std::int64_t t = periods[i].from - 3 * 3600; t <= periods[i].from + 3 * 3600; t += 60)
-                ASSERT_TRUE(ReadsAsTheCLibrary(clock_, t)) << zone;
-            ASSERT_TRUE(ReadsAsTheCLibrary(clock_, periods[i].from - 1)) << zone;
+                ASSERT_TRUE(ReadsAsTheCLibrary(t)) << zone;
+            ASSERT_TRUE(ReadsAsTheCLibrary(periods[i].from - 1)) << zone;
         }
         for (int year = 2024; year <= 2040; ++year) {
             // 1 January 00:00:00 on the zone's own clock, and the second before.
             const std::int64_t newYear = GmtSeconds(year, 1, 1) - CLocalTime(GmtSeconds(year, 1, 1)).tm_gmtoff;
-            ASSERT_TRUE(ReadsAsTheCLibrary(clock_, newYear)) << zone << " " << year;
-            ASSERT_TRUE(ReadsAsTheCLibrary(clock_, newYear - 1)) << zone << " " << year;
+            ASSERT_TRUE(ReadsAsTheCLibrary(newYear)) << zone << " " << year;
+            ASSERT_TRUE(ReadsAsTheCLibrary(newYear - 1)) << zone << " " << year;
         }
     }
 }
@@ -86,8 +86,8 @@ TEST_F(HostClock, BothHalvesOfTheRepeatedHour) {
     for (const Case c : {Case{GmtSeconds(2026, 11, 1, 6, 30), 300}, Case{GmtSeconds(2026, 11, 1, 7, 30), 360}}) {
         clock_.SetInstant(c.gmt);
         const HostReading reading = clock_.Read();
-        EXPECT_EQ(HourOf(reading.hostNow), 1);
-        EXPECT_EQ(MinuteOf(reading.hostNow), 30);
+        EXPECT_EQ(HourOf(reading.HostNow()), 1);
+        EXPECT_EQ(MinuteOf(reading.HostNow()), 30);
         EXPECT_EQ(reading.localBias, c.bias);
         EXPECT_EQ(reading.gmtSeconds, c.gmt);
     }
@@ -146,10 +146,10 @@ TEST_F(OddZoneFiles, HostTimeAndBiasAreTheCLibrarys) {
         ScopedTz tz(c.tz.c_str());
         const std::int64_t from = GmtSeconds(2026, 1, 1), to = GmtSeconds(2027, 1, 1);
         for (std::int64_t t = from; t < to; t += 6 * 3600 + 7 * 60)
-            ASSERT_TRUE(ReadsAsTheCLibrary(clock_, t, c.identity)) << "TZ='" << c.tz << "'";
+            ASSERT_TRUE(ReadsAsTheCLibrary(t, c.identity)) << "TZ='" << c.tz << "'";
         for (const testsupport::CPeriod& change : testsupport::CPeriods(from, to))
             for (std::int64_t t = change.from - 3600; t <= change.from + 3600; t += 60)
-                ASSERT_TRUE(ReadsAsTheCLibrary(clock_, t, c.identity)) << "TZ='" << c.tz << "'";
+                ASSERT_TRUE(ReadsAsTheCLibrary(t, c.identity)) << "TZ='" << c.tz << "'";
     }
 }
 
