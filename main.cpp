@@ -1,5 +1,6 @@
-// Varnelo: a desktop world clock. Makes the application and shows the main
-// window; the executable's folder holds maindata.dat and alarm.wav.
+// Varnelo: a desktop world clock. The composition root: builds the real host
+// services, hands them to the main window and shows it; the executable's
+// folder holds maindata.dat and alarm.wav.
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
@@ -9,8 +10,13 @@
 #include <string_view>
 
 #include "mainwindow/timebox.h"
+#include "toolkit/clock.h"
+#include "toolkit/launcher.h"
+#include "toolkit/notifications.h"
 #include "toolkit/platformchoice.h"
 #include "toolkit/settingsstore.h"
+#include "toolkit/sound.h"
+#include "toolkit/zonedatabase.h"
 
 int main(int argc, char* argv[]) {
     // On a Wayland desktop, X11 through Xwayland: there the window keeps its
@@ -28,11 +34,22 @@ int main(int argc, char* argv[]) {
     // Weekday names and date layouts follow the user's locale.
     std::setlocale(LC_ALL, "");
 
+    // Each opens what it needs on first use (the sound server on the first
+    // play, the session bus on the first notice), so start-up stays light.
+    toolkit::SystemClock clock;
     toolkit::IniSettingsStore settings;
-    TimeboxServices services;
-    services.appDirectory = QCoreApplication::applicationDirPath().toStdString();
-    services.settings = &settings;
-    Timebox window(std::move(services));
+    toolkit::SystemZoneDatabase zones;
+    toolkit::CanberraWavePlayer wavePlayer;
+    toolkit::DBusNotifier notifier(Timebox::kTitle);
+    toolkit::ProcessLauncher launcher;
+    Timebox window({.appDirectory = QCoreApplication::applicationDirPath().toStdString(),
+                    .clock = clock,
+                    .settings = settings,
+                    .zones = zones,
+                    .wavePlayer = wavePlayer,
+                    .notifier = notifier,
+                    .launcher = launcher,
+                    .messageBox = {}});
     window.show();
     return app.exec();
 }

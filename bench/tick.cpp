@@ -10,10 +10,12 @@
 #include <ctime>
 
 #include "mainwindow/timebox.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "toolkit/controls.h"
 #include "toolkit/settingsstore.h"
 #include "toolkit/timer.h"
+
+using testsupport::ui;
 
 namespace {
 
@@ -24,7 +26,7 @@ double CpuSeconds() {
 }
 
 // Microseconds of CPU per tick over `ticks` ticks; `step` seconds between them.
-double MeasureTicks(Timebox& window, timecalc::FakeClock& clock, int ticks, int step) {
+double MeasureTicks(Timebox& window, testsupport::FakeClock& clock, int ticks, int step) {
     const double start = CpuSeconds();
     for (int i = 0; i < ticks; ++i) {
         clock.AdvanceSeconds(step);
@@ -40,20 +42,17 @@ int main(int argc, char* argv[]) {
     setenv("TZ", "America/New_York", 1);
     tzset();
     QApplication app(argc, argv);
-    timecalc::FakeClock clock;
+    testsupport::WindowServices fakes;
+    testsupport::FakeClock clock;
     clock.SetInstant(1795000000);  // 2026-11-18, a Wednesday
-    timecalc::InstallClock(&clock);
 
-    toolkit::MemorySettingsStore store;
+    testsupport::MemorySettingsStore store;
     store.SaveSetting(Timebox::kSettingsApplication, Timebox::kSettingsSection, QStringLiteral("TimeFormat"),
                       QStringLiteral("2"));
-    TimeboxServices services;
-    services.appDirectory = QCoreApplication::applicationDirPath().toStdString() + "/../app";
-    services.settings = &store;
-    Timebox window(std::move(services));
-    window.Timer1->SetEnabled(false);
-    for (int row = 0; row < window.Combo1->ListCount(); ++row)
-        if (window.Combo1->List(row).startsWith(QStringLiteral("London"))) window.Combo1->SetListIndex(row);
+    Timebox window(TimeboxServices{.appDirectory = QCoreApplication::applicationDirPath().toStdString() + "/../app", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
+    ui(window).Timer1()->SetEnabled(false);
+    for (int row = 0; row < ui(window).Combo1()->ListCount(); ++row)
+        if (ui(window).Combo1()->List(row).startsWith(QStringLiteral("London"))) ui(window).Combo1()->SetListIndex(row);
     window.show();
     QCoreApplication::processEvents();
 
@@ -61,7 +60,7 @@ int main(int argc, char* argv[]) {
     MeasureTicks(window, clock, 1000, 0);  // warm up
     const double unchanged = MeasureTicks(window, clock, kTicks, 0);
     const double changed = MeasureTicks(window, clock, kTicks, 60);
-    std::printf("place %s\n", window.cboText->Caption().toUtf8().constData());
+    std::printf("place %s\n", ui(window).cboText()->Caption().toUtf8().constData());
     std::printf("tick without a text change: %.2f us CPU\n", unchanged);
     std::printf("tick with a text change:    %.2f us CPU\n", changed);
     return unchanged <= 20.0 ? 0 : 1;

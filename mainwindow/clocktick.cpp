@@ -1,6 +1,6 @@
 #include "clocktick.h"
 
-#include <cmath>
+#include "timecalc/instant.h"
 
 namespace mainwindow {
 
@@ -13,23 +13,13 @@ std::optional<FormatChoice> FormatChoiceOf(int index) {
     }
 }
 
-timecalc::SerialDate GmtOf(timecalc::SerialDate hostNow, int localBias) {
-    return hostNow + timecalc::MakeTime(0, localBias, 0);
+int GlobeFrameOf(const timecalc::HostReading& reading) {
+    const std::int64_t gmtHour = timecalc::FloorMod(reading.gmtSeconds, timecalc::kSecondsPerDay) / timecalc::kSecondsPerHour;
+    return 12 - static_cast<int>(gmtHour) + 200;
 }
 
-timecalc::SerialDate ZoneNowOf(timecalc::SerialDate hostNow, int localBias, int zoneBias) {
-    return hostNow + timecalc::MakeTime(0, localBias + zoneBias, 0);
-}
-
-int GlobeFrameOf(timecalc::SerialDate hostNow, int localBias) {
-    return 12 - timecalc::HourOf(GmtOf(hostNow, localBias)) + 200;
-}
-
-long long MinuteNumberOf(timecalc::SerialDate moment) {
-    // Rounded to the second first, so 10:00:00 held as 9:59:59.9999 is 10:00.
-    const double minutes = std::floor(std::round(moment * 86400.0) / 60.0);
-    if (!(std::fabs(minutes) < 1e15)) return 0;  // not a date at all
-    return static_cast<long long>(minutes);
+std::int64_t MinuteNumberOf(const timecalc::HostReading& reading) {
+    return timecalc::FloorDiv(reading.gmtSeconds, timecalc::kSecondsPerMinute);
 }
 
 }  // namespace mainwindow

@@ -1,14 +1,14 @@
-// The arithmetic of the one-second tick: the selected place's present moment,
-// the globe picture that faces the meridian where it is noon, and the three
-// display formats of the Options menu. All moments are SerialDates:
-//   GMT        = host local time + LocalBias   (minutes, west positive)
-//   place time = GMT + ZoneBias                (minutes, east positive)
+// The arithmetic of the one-second tick besides the place's clock
+// (placeclock.h): the globe picture that faces the meridian where it is noon,
+// and the three display formats of the Options menu.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "timecalc/serialdate.h"
+#include <cstdint>
+
+#include "timecalc/hostreading.h"
 
 namespace mainwindow {
 
@@ -26,17 +26,12 @@ inline constexpr int kFormatCount = 3;    // items [0:2]
 // Nothing for any other index.
 std::optional<FormatChoice> FormatChoiceOf(int index);
 
-// GMT of a host local moment.
-timecalc::SerialDate GmtOf(timecalc::SerialDate hostNow, int localBias);
+// Globe bitmap number for an instant: 200 + 12 - GMT hour, from 212 at
+// 00:xx GMT down to 189 at 23:xx GMT. At 01:30 GMT (19:30 in Chicago in
+// winter): 211.
+int GlobeFrameOf(const timecalc::HostReading& reading);
 
-// The place's present moment. ZoneNowOf(12:00, 300, 60) == 18:00 the same day.
-timecalc::SerialDate ZoneNowOf(timecalc::SerialDate hostNow, int localBias, int zoneBias);
-
-// Globe bitmap number for a host moment: 200 + 12 - GMT hour, from 212 at
-// 00:xx GMT down to 189 at 23:xx GMT. GlobeFrameOf(19:30, 360) == 211.
-int GlobeFrameOf(timecalc::SerialDate hostNow, int localBias);
-
-// Whole minutes since day 0 (rounded down), to notice a new host minute.
-long long MinuteNumberOf(timecalc::SerialDate moment);
+// Whole minutes since 1970-01-01 00:00 GMT, to notice a new minute.
+std::int64_t MinuteNumberOf(const timecalc::HostReading& reading);
 
 }  // namespace mainwindow

@@ -1,10 +1,10 @@
-// A place's present offset from GMT. Clocks:
+// A place's offset from GMT at an instant. Clocks:
 //   GMT                = host local time + LocalBias     (minutes, west positive)
 //   place time         = GMT + offset                    (minutes, east positive)
 // When the host's tz database has the zone the place's record names (its
 // field 6), the offset, the standard offset and the daylight state are the
-// database's at the present instant (toolkit/zonedatabase.h says how standard
-// time is told). Otherwise (no zone named, a zone the host does not have, no
+// database's at the instant (timecalc/zoneperiods.h says how standard time
+// is told). Otherwise (no zone named, a zone the host does not have, no
 // database) they come from the record: the standard offset of field 5,
 // raised by an hour while its daylight rules say daylight time, the rule
 // hours read on the place's own standard clock:
@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "locations/zonetable.h"
-#include "timecalc/serialdate.h"
 
 namespace toolkit {
 class ZoneDatabase;
@@ -38,13 +37,13 @@ struct PlaceOffset {
     bool operator==(const PlaceOffset&) const = default;
 };
 
-// The present offset of a row at the host's local moment hostNow, with the
-// host's localBias (minutes, GMT = host time + localBias); `database` may be
-// nullptr. By the record, a row whose offset is not a number counts as
-// standard offset 0. Examples: a row at -360 with rules "LS 03 02" /
-// "LS 10 02" and no zone at 1 July 1999 12:00 GMT gives { -300, -360, true };
-// a row naming "Australia/Lord_Howe" at 1 January 2027 gives { 660, 630, true }.
-PlaceOffset PlaceOffsetAt(const locations::ZoneTable& table, int row, timecalc::SerialDate hostNow, int localBias,
-                          toolkit::ZoneDatabase* database = nullptr);
+// The offset of a row at the instant gmtSeconds (seconds since 1970-01-01
+// 00:00 GMT); `database` may be nullptr. By the record, a row whose offset is
+// not a number counts as standard offset 0. Examples: a row at -360 with
+// rules "LS 03 02" / "LS 10 02" and no zone at 1 July 1999 12:00 GMT gives
+// { -300, -360, true }; a row naming "Australia/Lord_Howe" at 1 January 2027
+// gives { 660, 630, true }.
+PlaceOffset PlaceOffsetAt(const locations::ZoneTable& table, int row, std::int64_t gmtSeconds,
+                          toolkit::ZoneDatabase* database);
 
 }  // namespace mainwindow

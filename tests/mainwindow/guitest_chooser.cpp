@@ -19,13 +19,15 @@
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 
 using timecalc::MakeDate;
 using timecalc::MakeTime;
+
+using testsupport::ui;
 
 namespace {
 
@@ -65,32 +67,29 @@ QRect TextRows(QPoint place, int left, int right) { return QRect(QPoint(left, pl
 
 class ChooserWindow : public ::testing::Test {
 protected:
+    testsupport::WindowServices fakes;  // declared first: outlives the window
     void SetUp() override {
         // Thursday 1 July 1999, 12:00 on the host's clock.
         clock_.Set(MakeDate(1999, 7, 1) + MakeTime(12, 0, 0));
-        timecalc::InstallClock(&clock_);
     }
     void TearDown() override {
         window_.reset();
-        timecalc::InstallClock(nullptr);
     }
 
     // Opens the window on the fixture's places; localBias is the host's
     // (minutes, GMT = host time + localBias).
     Timebox& Open(int localBias = 0) {
         clock_.SetLocalBias(static_cast<std::int16_t>(localBias));
-        TimeboxServices services;
-        services.appDirectory = testsupport::TestDataDir() / "chooser";
-        window_ = std::make_unique<Timebox>(std::move(services));
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
         window_->show();
         return *window_;
     }
 
-    const QImage& Layer() { return window_->Picture1->Surface()->Layer(); }
+    const QImage& Layer() { return ui(window_).Picture1()->Surface()->Layer(); }
 
     // A press and release of the left button at map pixels (x, y).
     void ClickMap(int x, int y) {
-        toolkit::PictureBox* map = window_->Picture1;
+        toolkit::PictureBox* map = ui(window_).Picture1();
         const QPointF at(x + map->BorderWidth(), y + map->BorderWidth());
         QMouseEvent press(QEvent::MouseButtonPress, at, map->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -119,26 +118,26 @@ protected:
 
     QImage Strip() {
         QCoreApplication::processEvents();
-        return window_->StatusBar->grab().toImage();
+        return ui(window_).StatusBar()->grab().toImage();
     }
 
-    timecalc::FakeClock clock_;
+    testsupport::FakeClock clock_;
     std::unique_ptr<Timebox> window_;
 };
 
 TEST_F(ChooserWindow, AClickNearAMarkerSelectsItsPlace) {
     // The host is five hours west, in daylight time.
     Timebox& window = Open(300);
-    window.Combo1->SetListIndex(kTokyo);
+    ui(window).Combo1()->SetListIndex(kTokyo);
     const QImage tokyoStrip = Strip();
 
     ClickMap(kChicagoAt.x() + 12, kChicagoAt.y() - 8);
-    EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
-    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Chicago USA"));
-    EXPECT_EQ(window.DSTlabel->Caption(), QStringLiteral("Daylight Savings Time"));
-    EXPECT_EQ(window.ZoneBias, -300);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kChicago);
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Chicago USA"));
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), QStringLiteral("Daylight Savings Time"));
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, -300);
     // Host 12:00 is 17:00 GMT, 12:00 in Chicago's daylight time.
-    EXPECT_EQ(window.TimeLabel->Caption(), QStringLiteral("Thursday:  12:00 pm"));
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), QStringLiteral("Thursday:  12:00 pm"));
     const QImage chicagoStrip = Strip();
     EXPECT_NE(chicagoStrip, tokyoStrip);
     // The marker moved with the selection.
@@ -146,26 +145,26 @@ TEST_F(ChooserWindow, AClickNearAMarkerSelectsItsPlace) {
     EXPECT_EQ(DrawnPixels(Layer(), TextRows(kTokyoAt, 300, 470)), 0);
 
     // The strip is the one that choosing Chicago from the list draws.
-    window.Combo1->SetListIndex(kTokyo);
-    window.Combo1->SetListIndex(kChicago);
+    ui(window).Combo1()->SetListIndex(kTokyo);
+    ui(window).Combo1()->SetListIndex(kChicago);
     EXPECT_EQ(Strip(), chicagoStrip);
 }
 
 TEST_F(ChooserWindow, APickArrivingWhileTheWindowCatchesUpWins) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kTokyo);
+    ui(window).Combo1()->SetListIndex(kTokyo);
     const QImage tokyoStrip = Strip();
-    window.Combo1->SetListIndex(kDublin);
+    ui(window).Combo1()->SetListIndex(kDublin);
     // A click near Tokyo waits in the queue while Chicago is being chosen; the
     // update lets pending input through before it draws the strip.
-    toolkit::PictureBox* map = window.Picture1;
+    toolkit::PictureBox* map = ui(window).Picture1();
     const QPointF at(kTokyoAt.x() + map->BorderWidth(), kTokyoAt.y() + map->BorderWidth());
     QCoreApplication::postEvent(map, new QMouseEvent(QEvent::MouseButtonPress, at, map->mapToGlobal(at),
                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    window.Combo1->SetListIndex(kChicago);
-    EXPECT_EQ(window.Combo1->ListIndex(), kTokyo);
-    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Tokyo Japan"));
-    EXPECT_EQ(window.ZoneBias, 540);
+    ui(window).Combo1()->SetListIndex(kChicago);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kTokyo);
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Tokyo Japan"));
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, 540);
     EXPECT_EQ(Strip(), tokyoStrip);
     EXPECT_GT(WhitePixels(Layer(), TextRows(kTokyoAt, 330, kTokyoAt.x() - 8)), 20);
     EXPECT_EQ(DrawnPixels(Layer(), TextRows(kChicagoAt, 0, 300)), 0);
@@ -173,23 +172,23 @@ TEST_F(ChooserWindow, APickArrivingWhileTheWindowCatchesUpWins) {
 
 TEST_F(ChooserWindow, AClickWithNoMarkerInRangeChangesNothing) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kDublin);
+    ui(window).Combo1()->SetListIndex(kDublin);
     ClickMap(kChicagoAt.x() + 30, kChicagoAt.y());   // 30 to the side
     ClickMap(kChicagoAt.x(), kChicagoAt.y() + 11);   // 11 below
-    EXPECT_EQ(window.Combo1->ListIndex(), kDublin);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kDublin);
     ClickMap(kChicagoAt.x() - 29, kChicagoAt.y() + 10);
-    EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kChicago);
 }
 
 TEST_F(ChooserWindow, NamesStayOnTheMap) {
     Timebox& window = Open();
     // x 450 is in the right third: the name ends with the ring at the place.
-    window.Combo1->SetListIndex(kTokyo);
+    ui(window).Combo1()->SetListIndex(kTokyo);
     EXPECT_GT(WhitePixels(Layer(), TextRows(kTokyoAt, 330, kTokyoAt.x() - 8)), 20);
     EXPECT_GT(DrawnPixels(Layer(), TextRows(kTokyoAt, kTokyoAt.x() - 4, kTokyoAt.x() + 5)), 0);  // the ring
     EXPECT_EQ(DrawnPixels(Layer(), TextRows(kTokyoAt, kTokyoAt.x() + 7, 599)), 0);
     // x 400 is not: the ring at the place, then the name.
-    window.Combo1->SetListIndex(kDenver);
+    ui(window).Combo1()->SetListIndex(kDenver);
     EXPECT_GT(WhitePixels(Layer(), TextRows(kDenverAt, kDenverAt.x() + 8, 560)), 20);
     EXPECT_GT(DrawnPixels(Layer(), TextRows(kDenverAt, kDenverAt.x() - 2, kDenverAt.x() + 5)), 0);  // the ring
     EXPECT_EQ(DrawnPixels(Layer(), TextRows(kDenverAt, 0, kDenverAt.x() - 3)), 0);
@@ -199,23 +198,23 @@ TEST_F(ChooserWindow, NamesStayOnTheMap) {
 
 TEST_F(ChooserWindow, APlaceAtXZeroHasNoMarkerAndStillClears) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kTokyo);
+    ui(window).Combo1()->SetListIndex(kTokyo);
     ASSERT_GT(DrawnPixels(Layer(), Layer().rect()), 0);
-    window.Combo1->SetListIndex(kNowhere);
-    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Nowhere Sea"));
+    ui(window).Combo1()->SetListIndex(kNowhere);
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Nowhere Sea"));
     EXPECT_EQ(DrawnPixels(Layer(), Layer().rect()), 0);
 }
 
 TEST_F(ChooserWindow, WorldMarkersOnAndOff) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kTokyo);
+    ui(window).Combo1()->SetListIndex(kTokyo);
     const QRect chicagoRing = TextRows(kChicagoAt, kChicagoAt.x() - 3, kChicagoAt.x() + 6);
     const QRect dublinRing = TextRows(kDublinAt, kDublinAt.x() - 3, kDublinAt.x() + 6);
     const QRect denverRing = TextRows(kDenverAt, kDenverAt.x() - 3, kDenverAt.x() + 6);
     EXPECT_EQ(DrawnPixels(Layer(), chicagoRing), 0);
 
-    window.mMarkers->trigger();
-    EXPECT_TRUE(window.mMarkers->isChecked());
+    ui(window).mMarkers()->trigger();
+    EXPECT_TRUE(ui(window).mMarkers()->isChecked());
     EXPECT_GT(DrawnPixels(Layer(), chicagoRing), 0);
     EXPECT_GT(DrawnPixels(Layer(), dublinRing), 0);
     EXPECT_GT(DrawnPixels(Layer(), denverRing), 0);
@@ -224,12 +223,12 @@ TEST_F(ChooserWindow, WorldMarkersOnAndOff) {
     // The selected place keeps its name.
     EXPECT_GT(WhitePixels(Layer(), TextRows(kTokyoAt, 330, kTokyoAt.x() - 8)), 20);
     // Another selection keeps every ring.
-    window.Combo1->SetListIndex(kDublin);
+    ui(window).Combo1()->SetListIndex(kDublin);
     EXPECT_GT(DrawnPixels(Layer(), chicagoRing), 0);
     EXPECT_GT(DrawnPixels(Layer(), TextRows(kTokyoAt, kTokyoAt.x() - 4, kTokyoAt.x() + 5)), 0);
 
-    window.mMarkers->trigger();
-    EXPECT_FALSE(window.mMarkers->isChecked());
+    ui(window).mMarkers()->trigger();
+    EXPECT_FALSE(ui(window).mMarkers()->isChecked());
     EXPECT_EQ(DrawnPixels(Layer(), chicagoRing), 0);
     EXPECT_EQ(DrawnPixels(Layer(), denverRing), 0);
     EXPECT_EQ(DrawnPixels(Layer(), TextRows(kTokyoAt, 300, 599)), 0);
@@ -238,60 +237,60 @@ TEST_F(ChooserWindow, WorldMarkersOnAndOff) {
 
 TEST_F(ChooserWindow, TheListOpensAndCloses) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kChicago);
-    ASSERT_TRUE(window.Combo1->isHidden());
-    Click(window.Image1);
-    EXPECT_FALSE(window.Combo1->isHidden());
-    EXPECT_TRUE(window.cboText->HasBorder());
-    Click(window.Image1);
-    EXPECT_TRUE(window.Combo1->isHidden());
-    EXPECT_FALSE(window.cboText->HasBorder());
+    ui(window).Combo1()->SetListIndex(kChicago);
+    ASSERT_TRUE(ui(window).Combo1()->isHidden());
+    Click(ui(window).Image1());
+    EXPECT_FALSE(ui(window).Combo1()->isHidden());
+    EXPECT_TRUE(ui(window).cboText()->HasBorder());
+    Click(ui(window).Image1());
+    EXPECT_TRUE(ui(window).Combo1()->isHidden());
+    EXPECT_FALSE(ui(window).cboText()->HasBorder());
     // The banner text works as the arrow does.
-    Click(window.cboText);
-    EXPECT_FALSE(window.Combo1->isHidden());
-    Click(window.cboText);
-    EXPECT_TRUE(window.Combo1->isHidden());
+    Click(ui(window).cboText());
+    EXPECT_FALSE(ui(window).Combo1()->isHidden());
+    Click(ui(window).cboText());
+    EXPECT_TRUE(ui(window).Combo1()->isHidden());
     // Choosing an item closes the list.
-    Click(window.Image1);
-    window.Combo1->SetListIndex(kDenver);
-    EXPECT_TRUE(window.Combo1->isHidden());
-    EXPECT_FALSE(window.cboText->HasBorder());
-    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Denver USA"));
+    Click(ui(window).Image1());
+    ui(window).Combo1()->SetListIndex(kDenver);
+    EXPECT_TRUE(ui(window).Combo1()->isHidden());
+    EXPECT_FALSE(ui(window).cboText()->HasBorder());
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Denver USA"));
 }
 
 TEST_F(ChooserWindow, ThePressedLook) {
     Timebox& window = Open();
     const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, window.Image1->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+    QMouseEvent press(QEvent::MouseButtonPress, at, ui(window).Image1()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(window.Image1, &press);
-    EXPECT_TRUE(window.Image1->HasBorder());
-    EXPECT_TRUE(window.cboText->HasBorder());
-    QMouseEvent release(QEvent::MouseButtonRelease, at, window.Image1->mapToGlobal(at), Qt::LeftButton,
+    QCoreApplication::sendEvent(ui(window).Image1(), &press);
+    EXPECT_TRUE(ui(window).Image1()->HasBorder());
+    EXPECT_TRUE(ui(window).cboText()->HasBorder());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, ui(window).Image1()->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window.Image1, &release);
-    EXPECT_FALSE(window.Image1->HasBorder());
-    EXPECT_TRUE(window.cboText->HasBorder());  // the list is open now
+    QCoreApplication::sendEvent(ui(window).Image1(), &release);
+    EXPECT_FALSE(ui(window).Image1()->HasBorder());
+    EXPECT_TRUE(ui(window).cboText()->HasBorder());  // the list is open now
 }
 
 TEST_F(ChooserWindow, TheListAndKeysAreDeadWhileTheWakeupPanelIsInFront) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kChicago);
-    window.mWakeup->trigger();
-    Click(window.Image1);
-    Click(window.cboText);
-    EXPECT_TRUE(window.Combo1->isHidden());
-    EXPECT_FALSE(window.cboText->HasBorder());
-    EXPECT_FALSE(window.Image1->HasBorder());
+    ui(window).Combo1()->SetListIndex(kChicago);
+    ui(window).mWakeup()->trigger();
+    Click(ui(window).Image1());
+    Click(ui(window).cboText());
+    EXPECT_TRUE(ui(window).Combo1()->isHidden());
+    EXPECT_FALSE(ui(window).cboText()->HasBorder());
+    EXPECT_FALSE(ui(window).Image1()->HasBorder());
     Type(Qt::Key_Down);
     Type(Qt::Key_T);
-    EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kChicago);
 
-    window.mWakeup->trigger();
+    ui(window).mWakeup()->trigger();
     Type(Qt::Key_Down);
-    EXPECT_EQ(window.Combo1->ListIndex(), kDenver);
-    Click(window.Image1);
-    EXPECT_FALSE(window.Combo1->isHidden());
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kDenver);
+    Click(ui(window).Image1());
+    EXPECT_FALSE(ui(window).Combo1()->isHidden());
 }
 
 // Picked from the list with the mouse, the next keys still choose places:
@@ -302,77 +301,77 @@ TEST_F(ChooserWindow, KeysAfterAListPickReachTheChooser) {
     window.activateWindow();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isActiveWindow(); }));
     window.WakeupPanel();  // there, hidden behind the map, as after it was once open
-    const QString alarmText = window.AlarmTime->toPlainText();
-    Click(window.Image1);
-    ASSERT_FALSE(window.Combo1->isHidden());
-    const QRect dublin = window.Combo1->visualItemRect(window.Combo1->item(kDublin));
-    QTest::mouseClick(window.Combo1->viewport(), Qt::LeftButton, Qt::NoModifier, dublin.center());
-    ASSERT_EQ(window.Combo1->ListIndex(), kDublin);
-    ASSERT_TRUE(window.Combo1->isHidden());
+    const QString alarmText = ui(window).AlarmTime()->toPlainText();
+    Click(ui(window).Image1());
+    ASSERT_FALSE(ui(window).Combo1()->isHidden());
+    const QRect dublin = ui(window).Combo1()->visualItemRect(ui(window).Combo1()->item(kDublin));
+    QTest::mouseClick(ui(window).Combo1()->viewport(), Qt::LeftButton, Qt::NoModifier, dublin.center());
+    ASSERT_EQ(ui(window).Combo1()->ListIndex(), kDublin);
+    ASSERT_TRUE(ui(window).Combo1()->isHidden());
 
     Type(Qt::Key_Q);  // no place starts with Q
     Type(Qt::Key_Down);
-    EXPECT_EQ(window.Combo1->ListIndex(), kTokyo);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kTokyo);
     Type(Qt::Key_C);
-    EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
-    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Chicago USA"));
-    EXPECT_EQ(window.AlarmTime->toPlainText(), alarmText);
-    EXPECT_EQ(QApplication::focusWidget(), window.Picture1);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kChicago);
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Chicago USA"));
+    EXPECT_EQ(ui(window).AlarmTime()->toPlainText(), alarmText);
+    EXPECT_EQ(QApplication::focusWidget(), ui(window).Picture1());
 }
 
 TEST_F(ChooserWindow, KeysOnTheMap) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kChicago);
+    ui(window).Combo1()->SetListIndex(kChicago);
     Type(Qt::Key_Up);
-    EXPECT_EQ(window.Combo1->ListIndex(), kChicago);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kChicago);
     Type(Qt::Key_T);
-    EXPECT_EQ(window.Combo1->ListIndex(), kTokyo);
-    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Tokyo Japan"));
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kTokyo);
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Tokyo Japan"));
     Type(Qt::Key_Down);
     Type(Qt::Key_Down);
-    EXPECT_EQ(window.Combo1->ListIndex(), kAtlantis);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kAtlantis);
     Type(Qt::Key_Down);
-    EXPECT_EQ(window.Combo1->ListIndex(), kAtlantis);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kAtlantis);
     // D from Dublin, a later D, finds Denver.
-    window.Combo1->SetListIndex(kDublin);
+    ui(window).Combo1()->SetListIndex(kDublin);
     Type(Qt::Key_D, Qt::ShiftModifier);
-    EXPECT_EQ(window.Combo1->ListIndex(), kDenver);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kDenver);
     // The keypad's 4 reports 100, a lower-case d; no place starts with one.
     Type(Qt::Key_4, Qt::KeypadModifier);
-    EXPECT_EQ(window.Combo1->ListIndex(), kDenver);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kDenver);
 }
 
 TEST_F(ChooserWindow, ABrokenRecordIsListedAndChosenInOrder) {
     Timebox& window = Open();
-    ASSERT_EQ(window.Combo1->ListCount(), 6);
-    EXPECT_EQ(window.Combo1->List(kAtlantis), QStringLiteral("Atlantis Broken"));
-    window.Combo1->SetListIndex(kTokyo);
+    ASSERT_EQ(ui(window).Combo1()->ListCount(), 6);
+    EXPECT_EQ(ui(window).Combo1()->List(kAtlantis), QStringLiteral("Atlantis Broken"));
+    ui(window).Combo1()->SetListIndex(kTokyo);
     const QImage tokyoStrip = Strip();
 
     Type(Qt::Key_A);
-    EXPECT_EQ(window.Combo1->ListIndex(), kAtlantis);
-    EXPECT_EQ(window.cboText->Caption(), QStringLiteral("Atlantis Broken"));
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), kAtlantis);
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Atlantis Broken"));
     // Its offset counts as 0: GMT, which is the host's clock here.
-    EXPECT_EQ(window.ZoneBias, 0);
-    EXPECT_EQ(window.DSTlabel->Caption(), QStringLiteral("Standard Time"));
-    EXPECT_EQ(window.TimeLabel->Caption(), QStringLiteral("Thursday:  12:00 pm"));
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, 0);
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), QStringLiteral("Standard Time"));
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), QStringLiteral("Thursday:  12:00 pm"));
     // No marker of its own, and the layer is cleared.
     EXPECT_EQ(DrawnPixels(Layer(), Layer().rect()), 0);
     EXPECT_NE(Strip(), tokyoStrip);
 
     // Every other place still gets its ring; the broken one is skipped.
-    window.mMarkers->trigger();
+    ui(window).mMarkers()->trigger();
     EXPECT_GT(DrawnPixels(Layer(), TextRows(kChicagoAt, kChicagoAt.x() - 3, kChicagoAt.x() + 6)), 0);
     EXPECT_GT(DrawnPixels(Layer(), TextRows(kTokyoAt, kTokyoAt.x() - 4, kTokyoAt.x() + 5)), 0);
-    window.Combo1->SetListIndex(kChicago);
-    EXPECT_EQ(window.ZoneBias, -300);
+    ui(window).Combo1()->SetListIndex(kChicago);
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, -300);
 }
 
 TEST_F(ChooserWindow, TheStripIsBlankWithNothingSelected) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kChicago);
+    ui(window).Combo1()->SetListIndex(kChicago);
     const QImage chosen = Strip();
-    window.Combo1->SetListIndex(-1);
+    ui(window).Combo1()->SetListIndex(-1);
     const QImage blank = Strip();
     EXPECT_NE(blank, chosen);
     // Only the strip's navy background remains.
@@ -383,7 +382,7 @@ TEST_F(ChooserWindow, TheStripIsBlankWithNothingSelected) {
 
 TEST_F(ChooserWindow, TheStripHasTwoSeparatorLines) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kChicago);
+    ui(window).Combo1()->SetListIndex(kChicago);
     const QImage strip = Strip();
     // Columns white from top to bottom.
     int lines = 0;
@@ -409,37 +408,37 @@ TEST_F(ChooserWindow, DaylightTimeIsReadOnThePlacesOwnClock) {
     // Chicago's standard clock reads 01:30, before its change at 02:00.
     clock_.Set(MakeDate(1999, 4, 4) + MakeTime(16, 30, 0));
     Timebox& window = Open(-540);
-    window.Combo1->SetListIndex(kChicago);
-    EXPECT_EQ(window.DSTlabel->Caption(), QStringLiteral("Standard Time"));
-    EXPECT_EQ(window.ZoneBias, -360);
-    EXPECT_EQ(window.TimeLabel->Caption(), QStringLiteral("Sunday:  01:30 am"));
+    ui(window).Combo1()->SetListIndex(kChicago);
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), QStringLiteral("Standard Time"));
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, -360);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), QStringLiteral("Sunday:  01:30 am"));
 }
 
 TEST_F(ChooserWindow, APlaceLeftSelectedFollowsItsChange) {
     // Host at GMT; Chicago changes at 08:00 GMT on 4 April 1999.
     clock_.Set(MakeDate(1999, 4, 4) + MakeTime(7, 59, 30));
     Timebox& window = Open(0);
-    window.Combo1->SetListIndex(kChicago);
-    EXPECT_EQ(window.DSTlabel->Caption(), QStringLiteral("Standard Time"));
+    ui(window).Combo1()->SetListIndex(kChicago);
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), QStringLiteral("Standard Time"));
     const QImage standardStrip = Strip();
 
     clock_.AdvanceSeconds(20);  // 07:59:50, the same minute
     window.Tick();
-    EXPECT_EQ(window.DSTlabel->Caption(), QStringLiteral("Standard Time"));
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), QStringLiteral("Standard Time"));
 
     clock_.AdvanceSeconds(15);  // 08:00:05
     window.Tick();
-    EXPECT_EQ(window.DSTlabel->Caption(), QStringLiteral("Daylight Savings Time"));
-    EXPECT_EQ(window.ZoneBias, -300);
-    EXPECT_EQ(window.TimeLabel->Caption(), QStringLiteral("Sunday:  03:00 am"));
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), QStringLiteral("Daylight Savings Time"));
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, -300);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), QStringLiteral("Sunday:  03:00 am"));
     EXPECT_NE(Strip(), standardStrip);
 
     // A place with no change stays as it is.
-    window.Combo1->SetListIndex(kTokyo);
+    ui(window).Combo1()->SetListIndex(kTokyo);
     clock_.AdvanceSeconds(60);
     window.Tick();
-    EXPECT_EQ(window.ZoneBias, 540);
-    EXPECT_EQ(window.DSTlabel->Caption(), QStringLiteral("Standard Time"));
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, 540);
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), QStringLiteral("Standard Time"));
 }
 
 }  // namespace

@@ -11,13 +11,15 @@
 
 #include "mainwindow/timebox.h"
 #include "tests/support/test_paths.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
 #include "toolkit/settingsstore.h"
 
 using timecalc::MakeDate;
 using timecalc::MakeTime;
+
+using testsupport::ui;
 
 namespace {
 
@@ -29,14 +31,10 @@ constexpr QPoint kPacific(4, 208);
 
 class DayNight : public ::testing::Test {
 protected:
-    void SetUp() override { timecalc::InstallClock(&clock); }
-    void TearDown() override { timecalc::InstallClock(nullptr); }
+    testsupport::WindowServices fakes;  // declared first: outlives the window
 
     std::unique_ptr<Timebox> Open() {
-        TimeboxServices services;
-        services.appDirectory = testsupport::TestDataDir() / "timebox";
-        services.settings = &store;
-        auto window = std::make_unique<Timebox>(std::move(services));
+        auto window = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
         window->show();
         return window;
     }
@@ -45,8 +43,8 @@ protected:
     }
     // The map as the user sees it, in map pixels.
     static QImage Map(Timebox& window) {
-        const int edge = window.Picture1->BorderWidth();
-        return window.Picture1->grab().toImage().copy(edge, edge, 600, 329);
+        const int edge = ui(window).Picture1()->BorderWidth();
+        return ui(window).Picture1()->grab().toImage().copy(edge, edge, 600, 329);
     }
     static int Brightness(const QImage& map, QPoint at) {
         const QColor colour = map.pixelColor(at);
@@ -54,30 +52,30 @@ protected:
     }
 
     // 21 June 2026, 12:00 on the host's clock (= GMT).
-    timecalc::FakeClock clock{MakeDate(2026, 6, 21) + MakeTime(12, 0, 0)};
-    toolkit::MemorySettingsStore store;
+    testsupport::FakeClock clock{MakeDate(2026, 6, 21) + MakeTime(12, 0, 0)};
+    testsupport::MemorySettingsStore store;
 };
 
 TEST_F(DayNight, TheItemFollowsTheMarkersWithASeparatorBefore) {
     auto window = Open();
-    const QList<QAction*> items = window->mOptions->actions();
-    const qsizetype markers = items.indexOf(window->mMarkers);
+    const QList<QAction*> items = ui(window).mOptions()->actions();
+    const qsizetype markers = items.indexOf(ui(window).mMarkers());
     ASSERT_EQ(items.size(), markers + 3);
     EXPECT_TRUE(items[markers + 1]->isSeparator());
-    EXPECT_EQ(items[markers + 2], window->mDayNight);
-    EXPECT_EQ(window->mDayNight->objectName(), "mDayNight");
-    EXPECT_EQ(window->mDayNight->text(), "&Day and Night");
-    EXPECT_TRUE(window->mDayNight->isCheckable());
-    EXPECT_FALSE(window->mDayNight->isChecked());  // first run
+    EXPECT_EQ(items[markers + 2], ui(window).mDayNight());
+    EXPECT_EQ(ui(window).mDayNight()->objectName(), "mDayNight");
+    EXPECT_EQ(ui(window).mDayNight()->text(), "&Day and Night");
+    EXPECT_TRUE(ui(window).mDayNight()->isCheckable());
+    EXPECT_FALSE(ui(window).mDayNight()->isChecked());  // first run
 }
 
 TEST_F(DayNight, OnDarkensTheNightSideOnlyAndOffGivesBackTheMap) {
     auto window = Open();
-    window->mMarkers->trigger();  // rings on the night side too (Tokyo, at 21:00)
+    ui(window).mMarkers()->trigger();  // rings on the night side too (Tokyo, at 21:00)
     const QImage before = Map(*window);
 
-    window->mDayNight->trigger();
-    ASSERT_TRUE(window->mDayNight->isChecked());
+    ui(window).mDayNight()->trigger();
+    ASSERT_TRUE(ui(window).mDayNight()->isChecked());
     const QImage shaded = Map(*window);
     EXPECT_LT(Brightness(shaded, kPacific), Brightness(before, kPacific) * 2 / 3);
     EXPECT_EQ(shaded.pixelColor(kAfrica), before.pixelColor(kAfrica));
@@ -91,18 +89,18 @@ TEST_F(DayNight, OnDarkensTheNightSideOnlyAndOffGivesBackTheMap) {
         }
     }
 
-    window->mDayNight->trigger();
-    EXPECT_FALSE(window->mDayNight->isChecked());
+    ui(window).mDayNight()->trigger();
+    EXPECT_FALSE(ui(window).mDayNight()->isChecked());
     EXPECT_EQ(Map(*window), before);
 }
 
 TEST_F(DayNight, TheShadingMovesWithTheTickAtEachNewMinute) {
     auto window = Open();
     const QImage unshaded = Map(*window);
-    window->mDayNight->trigger();
+    ui(window).mDayNight()->trigger();
     // Twelve hours later: night over Africa, early afternoon over the Pacific.
     clock.Set(MakeDate(2026, 6, 22) + MakeTime(0, 0, 0));
-    window->Timer1_Timer();
+    window->Tick();
     const QImage midnight = Map(*window);
     EXPECT_LT(Brightness(midnight, kAfrica), Brightness(unshaded, kAfrica) * 2 / 3);
     EXPECT_EQ(midnight.pixelColor(kPacific), unshaded.pixelColor(kPacific));
@@ -111,21 +109,21 @@ TEST_F(DayNight, TheShadingMovesWithTheTickAtEachNewMinute) {
 TEST_F(DayNight, TheChoiceIsSavedOnCloseAndReadAtStartUp) {
     {
         auto window = Open();
-        window->mDayNight->trigger();
+        ui(window).mDayNight()->trigger();
         window->close();
     }
     EXPECT_EQ(Stored(), "1");
     {
         auto window = Open();
-        EXPECT_TRUE(window->mDayNight->isChecked());
-        window->mDayNight->trigger();
+        EXPECT_TRUE(ui(window).mDayNight()->isChecked());
+        ui(window).mDayNight()->trigger();
         window->close();
     }
     EXPECT_EQ(Stored(), "0");
     store.SaveSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QStringLiteral("DayNight"),
                       QStringLiteral("yes"));
     auto window = Open();
-    EXPECT_FALSE(window->mDayNight->isChecked());
+    EXPECT_FALSE(ui(window).mDayNight()->isChecked());
 }
 
 TEST_F(DayNight, TheStoredChoiceShadesTheMapFromTheStart) {

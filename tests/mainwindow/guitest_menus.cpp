@@ -16,6 +16,7 @@
 
 #include "aboutbox/about.h"
 #include "mainwindow/timebox.h"
+#include "tests/support/window_fixture.h"
 #include "tests/support/gui_wait.h"
 #include "toolkit/controls.h"
 #include "toolkit/launcher.h"
@@ -26,8 +27,10 @@
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
                                                const QString& text, bool autorep, ushort count);
 
-using toolkit::FakeLauncher;
+using testsupport::FakeLauncher;
 using toolkit::ProgramCall;
+
+using testsupport::ui;
 
 namespace {
 
@@ -50,16 +53,12 @@ private:
 
 class Menus : public testing::Test {
 protected:
+    testsupport::WindowServices fakes;  // declared first: outlives the window
     void SetUp() override {
         ASSERT_TRUE(appFolder_.isValid());
-        TimeboxServices services;
-        services.appDirectory = appFolder_.path().toStdString();
-        services.settings = &settings_;
-        services.launcher = &launcher_;
-        services.messageBox = [this](const QString& text, const QString& caption) {
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appFolder_.path().toStdString(), .clock = fakes.clock, .settings = settings_, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = launcher_, .messageBox = [this](const QString& text, const QString& caption) {
             messages_.push_back(caption + QStringLiteral(": ") + text);
-        };
-        window_ = std::make_unique<Timebox>(std::move(services));
+        }});
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(testsupport::WaitUntil([this] { return window_->isActiveWindow(); }));
@@ -67,12 +66,12 @@ protected:
 
     // What the window shows and keeps, to see that a command changed nothing.
     QStringList Snapshot() const {
-        return {window_->windowTitle(), window_->cboText->Caption(), QString::number(window_->ZoneBias),
-                QString::number(window_->isVisible()), QString::number(window_->CheckedFormat())};
+        return {window_->windowTitle(), ui(window_).cboText()->Caption(), QString::number(window_->LastShown().place.offset.zoneBias),
+                QString::number(window_->isVisible()), QString::number(ui(window_).CheckedFormat())};
     }
 
     QTemporaryDir appFolder_;
-    toolkit::MemorySettingsStore settings_;
+    testsupport::MemorySettingsStore settings_;
     FakeLauncher launcher_;
     QStringList messages_;  // "caption: text" of each message box
     std::unique_ptr<Timebox> window_;
@@ -116,14 +115,14 @@ AboutSeen OpenAbout(QAction* mAbout) {
 TEST_F(Menus, DateAndTimeSettingsStartTheDesktopsOwnProgram) {
     launcher_.Install(QStringLiteral("gnome-control-center"));
     launcher_.Install(QStringLiteral("kcmshell6"));
-    window_->mLocal->trigger();
+    ui(window_).mLocal()->trigger();
     const std::vector<ProgramCall> expected{{QStringLiteral("kcmshell6"), {QStringLiteral("kcm_clock")}}};
     EXPECT_EQ(launcher_.Started(), expected);
 }
 
 TEST_F(Menus, DateAndTimeSettingsWithNoProgramInstalledSaySoAndChangeNothing) {
     const QStringList before = Snapshot();
-    window_->mLocal->trigger();
+    ui(window_).mLocal()->trigger();
     EXPECT_TRUE(launcher_.Started().empty());
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(messages_, QStringList{QStringLiteral("Varnelo: No program for the date and time settings was found.")});
@@ -131,7 +130,7 @@ TEST_F(Menus, DateAndTimeSettingsWithNoProgramInstalledSaySoAndChangeNothing) {
 
 TEST_F(Menus, DateAndTimeSettingsThatFailSaySo) {
     launcher_.Install(QStringLiteral("kcmshell6"));
-    window_->mLocal->trigger();
+    ui(window_).mLocal()->trigger();
     EXPECT_TRUE(messages_.isEmpty());
     launcher_.FailLastWatched();
     EXPECT_EQ(messages_, QStringList{QStringLiteral("Varnelo: The date and time settings could not be opened.")});
@@ -139,7 +138,7 @@ TEST_F(Menus, DateAndTimeSettingsThatFailSaySo) {
 
 TEST_F(Menus, HelpTopicsOpenThePageBesideTheProgram) {
     launcher_.Install(QStringLiteral("xdg-open"));
-    window_->mHelpTopics->trigger();
+    ui(window_).mHelpTopics()->trigger();
     const QString page = QDir(appFolder_.path()).filePath(QStringLiteral("Pellicor.html"));
     const std::vector<ProgramCall> expected{{QStringLiteral("xdg-open"), {page}}};
     EXPECT_EQ(launcher_.Started(), expected);
@@ -154,7 +153,7 @@ TEST_F(Menus, F1OpensHelp) {
 
 TEST_F(Menus, HelpWithoutAViewerSaysWhereThePageIsAndChangesNothing) {
     const QStringList before = Snapshot();
-    window_->mHelpTopics->trigger();
+    ui(window_).mHelpTopics()->trigger();
     EXPECT_TRUE(launcher_.Started().empty());
     EXPECT_EQ(launcher_.Refused(), 1);
     EXPECT_EQ(Snapshot(), before);
@@ -165,7 +164,7 @@ TEST_F(Menus, HelpWithoutAViewerSaysWhereThePageIsAndChangesNothing) {
 
 TEST_F(Menus, AHelpViewerThatFailsSaysWhereThePageIs) {
     launcher_.Install(QStringLiteral("xdg-open"));
-    window_->mHelpTopics->trigger();
+    ui(window_).mHelpTopics()->trigger();
     ASSERT_EQ(launcher_.Started().size(), 1U);
     EXPECT_TRUE(messages_.isEmpty());
     launcher_.FailLastWatched();  // xdg-open found no viewer
@@ -175,7 +174,7 @@ TEST_F(Menus, AHelpViewerThatFailsSaysWhereThePageIs) {
 
 TEST_F(Menus, AboutOpensModallyOverTheWindowAndAfreshEachTime) {
     for (int opening = 1; opening <= 2; ++opening) {
-        const AboutSeen seen = OpenAbout(window_->mAbout);
+        const AboutSeen seen = OpenAbout(ui(window_).mAbout());
         ASSERT_TRUE(seen.open) << "opening " << opening;
         EXPECT_TRUE(seen.modal);
         EXPECT_EQ(seen.owner, window_.get());
@@ -187,11 +186,11 @@ TEST_F(Menus, AboutOpensModallyOverTheWindowAndAfreshEachTime) {
 }
 
 TEST_F(Menus, ExitClosesTheWindowAndKeepsTheSettings) {
-    window_->mExit->trigger();
+    ui(window_).mExit()->trigger();
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(settings_.GetSetting(Timebox::kSettingsApplication, Timebox::kSettingsSection,
                                    QStringLiteral("TimeFormat")),
-              QString::number(window_->CheckedFormat()));
+              QString::number(ui(window_).CheckedFormat()));
     EXPECT_GE(settings_.FlushCount(), 1);
 }
 
@@ -201,14 +200,14 @@ TEST_F(Menus, PressOnTheTimePopsUpOptionsAtThePointer) {
     window_->move(0, 0);
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         const QPoint local(5, 5);
-        const QPoint global = window_->TimeLabel->mapToGlobal(local);
+        const QPoint global = ui(window_).TimeLabel()->mapToGlobal(local);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(global), button, button, Qt::NoModifier);
-        QApplication::sendEvent(window_->TimeLabel, &press);
-        ASSERT_TRUE(testsupport::WaitUntil([this] { return window_->mOptions->isVisible(); }));
-        EXPECT_LE((window_->mOptions->pos() - global).manhattanLength(), 2);
-        window_->mOptions->hide();
+        QApplication::sendEvent(ui(window_).TimeLabel(), &press);
+        ASSERT_TRUE(testsupport::WaitUntil([this] { return ui(window_).mOptions()->isVisible(); }));
+        EXPECT_LE((ui(window_).mOptions()->pos() - global).manhattanLength(), 2);
+        ui(window_).mOptions()->hide();
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(global), button, Qt::NoButton,
                             Qt::NoModifier);
-        QApplication::sendEvent(window_->TimeLabel, &release);
+        QApplication::sendEvent(ui(window_).TimeLabel(), &release);
     }
 }

@@ -12,18 +12,24 @@
 #include <QScrollBar>
 #include <memory>
 
+#include <QTest>
+
 #include "mainwindow/timebox.h"
+#include "tests/support/window_fixture.h"
 #include "tests/support/test_paths.h"
 #include "toolkit/controls.h"
 #include "toolkit/timer.h"
 
+using testsupport::ui;
+
 namespace {
 
 std::unique_ptr<Timebox> OpenOnTheShippedPlaces() {
-    TimeboxServices services;
-    services.appDirectory = testsupport::SourceDir() / "assets";
-    auto window = std::make_unique<Timebox>(std::move(services));
-    window->Timer1->SetEnabled(false);
+    // Every test's window takes the same fakes; each window is closed before
+    // the program ends.
+    static testsupport::WindowServices fakes;
+    auto window = fakes.Open(testsupport::SourceDir() / "assets");
+    ui(window).Timer1()->SetEnabled(false);
     window->show();
     return window;
 }
@@ -55,32 +61,32 @@ bool ShowsWhole(const QLabel& shown) {
 
 TEST(ShippedPlaces, EveryNameShowsWholeInTheWakeupCaption) {
     auto window = OpenOnTheShippedPlaces();
-    ASSERT_GT(window->Combo1->ListCount(), 100);
-    for (int row = 0; row < window->Combo1->ListCount(); ++row) {
-        window->Combo1->SetListIndex(row);
-        window->mWakeup->trigger();  // the panel, with the place's caption
-        const toolkit::Label& caption = *window->Label1;
+    ASSERT_GT(ui(window).Combo1()->ListCount(), 100);
+    for (int row = 0; row < ui(window).Combo1()->ListCount(); ++row) {
+        ui(window).Combo1()->SetListIndex(row);
+        ui(window).mWakeup()->trigger();  // the panel, with the place's caption
+        const toolkit::Label& caption = *ui(window).Label1();
         ASSERT_EQ(QFontInfo(caption.font()).family(), QStringLiteral("Liberation Sans"));
-        EXPECT_TRUE(caption.Caption().endsWith(window->Combo1->List(row) + QStringLiteral(" time")));
+        EXPECT_TRUE(caption.Caption().endsWith(ui(window).Combo1()->List(row) + QStringLiteral(" time")));
         EXPECT_TRUE(ShowsWhole(caption)) << caption.Caption().toStdString() << " at "
                                              << caption.font().pointSizeF() << " points";
-        window->mWakeup->trigger();
+        ui(window).mWakeup()->trigger();
     }
 }
 
 TEST(ShippedPlaces, TheListShowsWholeRows) {
     auto window = OpenOnTheShippedPlaces();
-    window->Image1_Click();
-    ASSERT_TRUE(window->Combo1->isVisible());
-    const int row = window->Combo1->sizeHintForRow(0);
+    QTest::mouseClick(ui(window).Image1(), Qt::LeftButton);
+    ASSERT_TRUE(ui(window).Combo1()->isVisible());
+    const int row = ui(window).Combo1()->sizeHintForRow(0);
     ASSERT_GT(row, 0);
-    const int shown = window->Combo1->viewport()->height();
+    const int shown = ui(window).Combo1()->viewport()->height();
     EXPECT_EQ(shown % row, 0) << shown << " pixels for rows of " << row;
     EXPECT_GE(shown / row, 8);
-    EXPECT_FALSE(window->Combo1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(ui(window).Combo1()->horizontalScrollBar()->isVisible());
     // The last row that shows ends at the list's bottom edge.
-    window->Combo1->scrollToBottom();
-    const QRect last = window->Combo1->visualItemRect(window->Combo1->item(window->Combo1->ListCount() - 1));
+    ui(window).Combo1()->scrollToBottom();
+    const QRect last = ui(window).Combo1()->visualItemRect(ui(window).Combo1()->item(ui(window).Combo1()->ListCount() - 1));
     EXPECT_EQ(last.bottom(), shown - 1);
 }
 

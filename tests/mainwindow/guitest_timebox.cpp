@@ -24,7 +24,7 @@
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/tz_reference.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/controls.h"
@@ -35,18 +35,16 @@
 using timecalc::MakeDate;
 using timecalc::MakeTime;
 
+using testsupport::ui;
+
 namespace {
 
 class TimeboxTest : public ::testing::Test {
 protected:
-    void SetUp() override { timecalc::InstallClock(&clock); }
-    void TearDown() override { timecalc::InstallClock(nullptr); }
+    testsupport::WindowServices fakes;  // declared first: outlives the window
 
     std::unique_ptr<Timebox> Open() {
-        TimeboxServices services;
-        services.appDirectory = testsupport::TestDataDir() / "timebox";
-        services.settings = &store;
-        return std::make_unique<Timebox>(std::move(services));
+        return std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
     }
     void Store(const char* key, const QString& value) {
         store.SaveSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QString::fromLatin1(key), value);
@@ -57,8 +55,8 @@ protected:
     static QSize Screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
     // Saturday 12 December 2026, 18:15:00 on the host's clock.
-    timecalc::FakeClock clock{MakeDate(2026, 12, 12) + MakeTime(18, 15, 0)};
-    toolkit::MemorySettingsStore store;
+    testsupport::FakeClock clock{MakeDate(2026, 12, 12) + MakeTime(18, 15, 0)};
+    testsupport::MemorySettingsStore store;
 };
 
 TEST_F(TimeboxTest, FirstRunIsCentredWithThe12HourFormatAndTheFirstPlace) {
@@ -68,18 +66,18 @@ TEST_F(TimeboxTest, FirstRunIsCentredWithThe12HourFormatAndTheFirstPlace) {
     const QSize frame = window->frameGeometry().size();
     EXPECT_EQ(window->x(), (Screen().width() - frame.width()) / 2);
     EXPECT_EQ(window->y(), (Screen().height() - frame.height()) / 2);
-    EXPECT_EQ(window->Combo1->ListCount(), 5);
-    EXPECT_EQ(window->Combo1->ListIndex(), 0);
-    EXPECT_EQ(window->cboText->Caption(), "Abidjan Ivory Coast");
-    EXPECT_FALSE(window->mFormat[0]->isChecked());
-    EXPECT_TRUE(window->mFormat[1]->isChecked());
-    EXPECT_FALSE(window->mFormat[2]->isChecked());
-    EXPECT_FALSE(window->mWakeup->isChecked());
-    EXPECT_FALSE(window->mMarkers->isChecked());
-    EXPECT_EQ(window->TimeLabel->Caption(), "Saturday:  06:15 pm");
+    EXPECT_EQ(ui(window).Combo1()->ListCount(), 5);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), 0);
+    EXPECT_EQ(ui(window).cboText()->Caption(), "Abidjan Ivory Coast");
+    EXPECT_FALSE(ui(window).mFormat()[0]->isChecked());
+    EXPECT_TRUE(ui(window).mFormat()[1]->isChecked());
+    EXPECT_FALSE(ui(window).mFormat()[2]->isChecked());
+    EXPECT_FALSE(ui(window).mWakeup()->isChecked());
+    EXPECT_FALSE(ui(window).mMarkers()->isChecked());
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Saturday:  06:15 pm");
     window->show();
     EXPECT_EQ(window->windowTitle(), "Varnelo");
-    EXPECT_EQ(window->focusWidget(), window->Picture1);
+    EXPECT_EQ(window->focusWidget(), ui(window).Picture1());
 }
 
 TEST_F(TimeboxTest, WindowIsFixedInSizeWithAMinimiseBoxOnly) {
@@ -90,18 +88,18 @@ TEST_F(TimeboxTest, WindowIsFixedInSizeWithAMinimiseBoxOnly) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     // Frame1 is made behind the map; Combo1 was brought to the front.
     window->WakeupPanel();
-    const QObjectList& stack = window->Surface->children();
-    EXPECT_LT(stack.indexOf(static_cast<QObject*>(window->Frame1)), stack.indexOf(static_cast<QObject*>(window->Picture1)));
-    EXPECT_EQ(window->Picture1->geometry(), QRect(0, 48, 604, 333));
-    EXPECT_FALSE(window->Combo1->isVisibleTo(window.get()));
+    const QObjectList& stack = ui(window).Surface()->children();
+    EXPECT_LT(stack.indexOf(static_cast<QObject*>(ui(window).Frame1())), stack.indexOf(static_cast<QObject*>(ui(window).Picture1())));
+    EXPECT_EQ(ui(window).Picture1()->geometry(), QRect(0, 48, 604, 333));
+    EXPECT_FALSE(ui(window).Combo1()->isVisibleTo(window.get()));
 }
 
 TEST_F(TimeboxTest, SettingsAreSavedOnCloseAndRestoredOnTheNextRun) {
     {
         auto window = Open();
         window->show();
-        window->Combo1->SetListIndex(3);
-        window->mFormat_Click(2);
+        ui(window).Combo1()->SetListIndex(3);
+        ui(window).mFormat()[2]->trigger();
         window->move(100, 50);
         window->close();
     }
@@ -112,9 +110,9 @@ TEST_F(TimeboxTest, SettingsAreSavedOnCloseAndRestoredOnTheNextRun) {
     EXPECT_EQ(store.FlushCount(), 1);
 
     auto window = Open();
-    EXPECT_EQ(window->Combo1->ListIndex(), 3);
-    EXPECT_EQ(window->cboText->Caption(), "New York USA");
-    EXPECT_TRUE(window->mFormat[2]->isChecked());
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), 3);
+    EXPECT_EQ(ui(window).cboText()->Caption(), "New York USA");
+    EXPECT_TRUE(ui(window).mFormat()[2]->isChecked());
     EXPECT_EQ(window->pos(), QPoint(100, 50));
 }
 
@@ -142,8 +140,8 @@ TEST_P(TimeboxNonsenseTest, GivesAnOrderlyStart) {
     const int centredTop = (Screen().height() - frame.height()) / 2;
     EXPECT_EQ(window->x(), given.left == kCentred ? centredLeft : given.left);
     EXPECT_EQ(window->y(), given.top == kCentred ? centredTop : given.top);
-    EXPECT_EQ(window->Combo1->ListIndex(), given.listIndex);
-    EXPECT_EQ(window->CheckedFormat(), given.format);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), given.listIndex);
+    EXPECT_EQ(ui(window).CheckedFormat(), given.format);
 }
 
 // The design position is 420, 615 twips: 28, 41 pixels.
@@ -180,7 +178,7 @@ TEST_F(TimeboxTest, ClosingWhileMinimisedKeepsTheOldPlacement) {
     Store("Top", QStringLiteral("750"));
     auto window = Open();
     window->show();
-    window->Combo1->SetListIndex(2);
+    ui(window).Combo1()->SetListIndex(2);
     window->move(200, 200);
     window->showMinimized();
     ASSERT_TRUE(window->isMinimized());
@@ -196,7 +194,7 @@ TEST_F(TimeboxTest, MinimisedTheCaptionShowsThePlacesTimeAndRestoredTheTitle) {
     window->show();
     window->showMinimized();
     ASSERT_TRUE(window->isMinimized());
-    EXPECT_EQ(window->TimeLabel->Caption(), "");
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "");
     window->Tick();
     EXPECT_EQ(window->windowTitle(), "Saturday:  06:15 pm");
     window->showNormal();
@@ -231,12 +229,12 @@ TEST_P(TimeboxFormatTest, ItemSetsTheLabelAndTheAlarmText) {
     const FormatCase& given = GetParam();
     auto window = Open();
     window->WakeupPanel();
-    window->AlarmTime->setPlainText(QStringLiteral("06:00 pm"));
-    window->mFormat_Click(given.item);
+    ui(window).AlarmTime()->setPlainText(QStringLiteral("06:00 pm"));
+    ui(window).mFormat()[given.item]->trigger();
     for (int item = 0; item < 3; ++item)
-        EXPECT_EQ(window->mFormat[static_cast<std::size_t>(item)]->isChecked(), item == given.item);
-    EXPECT_EQ(window->TimeLabel->Caption(), given.label);
-    EXPECT_EQ(window->AlarmTime->toPlainText(), given.alarm);
+        EXPECT_EQ(ui(window).mFormat()[static_cast<std::size_t>(item)]->isChecked(), item == given.item);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), given.label);
+    EXPECT_EQ(ui(window).AlarmTime()->toPlainText(), given.alarm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, TimeboxFormatTest,
@@ -247,14 +245,14 @@ INSTANTIATE_TEST_SUITE_P(Items, TimeboxFormatTest,
 TEST_F(TimeboxTest, AlarmTextStartsAtSixInTheMorningFollowedByALineBreak) {
     auto window = Open();
     window->WakeupPanel();
-    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00 am\n");
-    window->mFormat_Click(2);
-    EXPECT_EQ(window->AlarmTime->toPlainText(), "06:00\n");
+    EXPECT_EQ(ui(window).AlarmTime()->toPlainText(), "06:00 am\n");
+    ui(window).mFormat()[2]->trigger();
+    EXPECT_EQ(ui(window).AlarmTime()->toPlainText(), "06:00\n");
     // A panel first needed after the format changed starts in that format.
     auto later = Open();
-    later->mFormat_Click(2);
+    ui(later).mFormat()[2]->trigger();
     later->WakeupPanel();
-    EXPECT_EQ(later->AlarmTime->toPlainText(), "06:00\n");
+    EXPECT_EQ(ui(later).AlarmTime()->toPlainText(), "06:00\n");
 }
 
 // The time and the daylight label below it share their right edge, whatever
@@ -264,34 +262,34 @@ TEST_F(TimeboxTest, TheTimesRightEdgeStaysAboveTheDaylightLabels) {
     window->show();
     const int designRight = toolkit::TwipsToPixels(5880) + toolkit::TwipsToPixels(3015) - 1;
     for (int item = 0; item < 3; ++item) {
-        window->mFormat_Click(item);
-        const QRect time = window->TimeLabel->geometry();
-        EXPECT_EQ(time.right(), designRight) << window->TimeLabel->Caption().toStdString();
-        EXPECT_EQ(time.right(), window->DSTlabel->geometry().right());
-        EXPECT_GE(time.width(), window->TimeLabel->sizeHint().width());
+        ui(window).mFormat()[item]->trigger();
+        const QRect time = ui(window).TimeLabel()->geometry();
+        EXPECT_EQ(time.right(), designRight) << ui(window).TimeLabel()->Caption().toStdString();
+        EXPECT_EQ(time.right(), ui(window).DSTlabel()->geometry().right());
+        EXPECT_GE(time.width(), ui(window).TimeLabel()->sizeHint().width());
     }
 }
 
 TEST_F(TimeboxTest, MenuClickOnTheCheckedFormatKeepsItChecked) {
     auto window = Open();
-    window->mFormat[1]->trigger();
-    EXPECT_TRUE(window->mFormat[1]->isChecked());
-    window->mFormat[2]->trigger();
-    EXPECT_FALSE(window->mFormat[1]->isChecked());
-    EXPECT_TRUE(window->mFormat[2]->isChecked());
+    ui(window).mFormat()[1]->trigger();
+    EXPECT_TRUE(ui(window).mFormat()[1]->isChecked());
+    ui(window).mFormat()[2]->trigger();
+    EXPECT_FALSE(ui(window).mFormat()[1]->isChecked());
+    EXPECT_TRUE(ui(window).mFormat()[2]->isChecked());
 }
 
 TEST_F(TimeboxTest, PlaceTimeAddsTheHostBiasAndThePlaceOffset) {
     clock.SetLocalBias(300);
     clock.Set(MakeDate(2026, 12, 12) + MakeTime(12, 0, 0));
     auto window = Open();
-    window->mFormat_Click(2);
-    EXPECT_EQ(window->LocalBias, 300);
-    EXPECT_EQ(window->TimeLabel->Caption(), "Saturday:  17:00");
-    window->Combo1->SetListIndex(4);  // Tokyo, 540 east
-    EXPECT_EQ(window->ZoneBias, 540);
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  02:00");
-    EXPECT_DOUBLE_EQ(window->ZoneNow, MakeDate(2026, 12, 13) + MakeTime(2, 0, 0));
+    ui(window).mFormat()[2]->trigger();
+    EXPECT_EQ(window->LastShown().reading.localBias, 300);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Saturday:  17:00");
+    ui(window).Combo1()->SetListIndex(4);  // Tokyo, 540 east
+    EXPECT_EQ(window->LastShown().place.offset.zoneBias, 540);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  02:00");
+    EXPECT_DOUBLE_EQ(window->LastShown().place.ZoneNow(), MakeDate(2026, 12, 13) + MakeTime(2, 0, 0));
 }
 
 // The globe as the window's surface should hold it for one frame.
@@ -307,8 +305,8 @@ TEST_F(TimeboxTest, GlobeFacesNoonAndIsRepaintedOnlyWhenTheGmtHourChanges) {
     clock.SetLocalBias(360);
     clock.Set(MakeDate(2026, 12, 12) + MakeTime(19, 30, 0));  // 01:30 GMT the next day
     auto window = Open();
-    EXPECT_EQ(window->LastGlobeFrame, 211);
-    const toolkit::KeptSurface* surface = window->Surface->Surface();
+    EXPECT_EQ(window->LastShown().globeFrame, 211);
+    const toolkit::KeptSurface* surface = ui(window).Surface()->Surface();
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->Layer(), GlobeAlone(211));
 
@@ -320,7 +318,7 @@ TEST_F(TimeboxTest, GlobeFacesNoonAndIsRepaintedOnlyWhenTheGmtHourChanges) {
     clock.AdvanceSeconds(1);  // 20:00:00, 02:00 GMT
     window->Tick();
     EXPECT_EQ(repaints, 1);
-    EXPECT_EQ(window->LastGlobeFrame, 210);
+    EXPECT_EQ(window->LastShown().globeFrame, 210);
     EXPECT_EQ(surface->Layer(), GlobeAlone(210));
     window->Tick();
     EXPECT_EQ(repaints, 1);
@@ -330,13 +328,13 @@ TEST_F(TimeboxTest, HostBiasComesFromTheSameReadingAsTheHostTime) {
     clock.SetLocalBias(300);
     clock.Set(MakeDate(2026, 3, 8) + MakeTime(1, 59, 30));
     auto window = Open();
-    window->mFormat_Click(2);
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:59");
+    ui(window).mFormat()[2]->trigger();
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  06:59");
     clock.SetLocalBias(240);  // the host went over to daylight time
     clock.Set(MakeDate(2026, 3, 8) + MakeTime(3, 0, 0));
     window->Tick();
-    EXPECT_EQ(window->LocalBias, 240);
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  07:00");
+    EXPECT_EQ(window->LastShown().reading.localBias, 240);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  07:00");
 }
 
 // The host's clock read through the C library in a real zone.
@@ -350,16 +348,16 @@ TEST_F(HostZoneTimebox, HostDaylightChangeShowsAtOnce) {
     Use("America/New_York");
     clock.SetInstant(testsupport::GmtSeconds(2026, 3, 8, 6, 59, 0));  // 01:59 EST
     auto window = Open();
-    window->mFormat_Click(2);
-    EXPECT_EQ(window->LocalBias, 300);
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:59");  // Abidjan keeps GMT
+    ui(window).mFormat()[2]->trigger();
+    EXPECT_EQ(window->LastShown().reading.localBias, 300);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  06:59");  // Abidjan keeps GMT
     clock.AdvanceSeconds(59);                                    // 01:59:59 EST
     window->Tick();
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:59");
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  06:59");
     clock.AdvanceSeconds(1);                                     // 03:00:00 EDT
     window->Tick();
-    EXPECT_EQ(window->LocalBias, 240);
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  07:00");
+    EXPECT_EQ(window->LastShown().reading.localBias, 240);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  07:00");
 }
 
 TEST_F(HostZoneTimebox, BothHalvesOfTheHostsRepeatedHour) {
@@ -369,12 +367,12 @@ TEST_F(HostZoneTimebox, BothHalvesOfTheHostsRepeatedHour) {
     Store("TimeFormat", QStringLiteral("2"));
     clock.SetInstant(testsupport::GmtSeconds(2026, 11, 1, 6, 30, 0));  // 01:30 CDT
     auto window = Open();
-    ASSERT_EQ(window->cboText->Caption(), "London UK");
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  06:30");
+    ASSERT_EQ(ui(window).cboText()->Caption(), "London UK");
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  06:30");
     clock.SetInstant(testsupport::GmtSeconds(2026, 11, 1, 7, 30, 0));  // 01:30 CST
     window->Tick();
-    EXPECT_EQ(window->LocalBias, 360);
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  07:30");
+    EXPECT_EQ(window->LastShown().reading.localBias, 360);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  07:30");
 }
 
 TEST_F(HostZoneTimebox, APlaceChangingToDaylightTimeShowsAtTheTickOfItsChange) {
@@ -384,34 +382,29 @@ TEST_F(HostZoneTimebox, APlaceChangingToDaylightTimeShowsAtTheTickOfItsChange) {
     clock.SetInstant(testsupport::GmtSeconds(2026, 3, 8, 6, 59, 59));
     auto window = Open();
     window->show();
-    ASSERT_EQ(window->cboText->Caption(), "New York USA");
-    EXPECT_EQ(window->ZoneBias, -300);
-    EXPECT_EQ(window->DSTlabel->Caption(), "Standard Time");
+    ASSERT_EQ(ui(window).cboText()->Caption(), "New York USA");
+    EXPECT_EQ(window->LastShown().place.offset.zoneBias, -300);
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), "Standard Time");
     clock.AdvanceSeconds(1);
     window->Tick();
-    EXPECT_EQ(window->ZoneBias, -240);
-    EXPECT_EQ(window->DSTlabel->Caption(), "Daylight Savings Time");
-    EXPECT_EQ(window->TimeLabel->Caption(), "Sunday:  03:00 am");
+    EXPECT_EQ(window->LastShown().place.offset.zoneBias, -240);
+    EXPECT_EQ(ui(window).DSTlabel()->Caption(), "Daylight Savings Time");
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Sunday:  03:00 am");
 }
 
 TEST_F(TimeboxTest, WithoutAHostBiasLocalTimeIsTakenAsGmt) {
-    TimeboxServices services;
-    services.appDirectory = testsupport::TestDataDir() / "timebox";
-    Timebox window(std::move(services));
-    EXPECT_EQ(window.LocalBias, 0);
-    EXPECT_EQ(window.TimeLabel->Caption(), "Saturday:  06:15 pm");
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
+    EXPECT_EQ(window.LastShown().reading.localBias, 0);
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Saturday:  06:15 pm");
     window.close();  // no store: nothing to save, no crash
 }
 
 TEST_F(TimeboxTest, MissingPlaceFileGivesAnEmptyListAndGmt) {
-    TimeboxServices services;
-    services.appDirectory = testsupport::TestDataDir() / "no-such-folder";
-    services.settings = &store;
-    Timebox window(std::move(services));
-    EXPECT_EQ(window.Combo1->ListCount(), 0);
-    EXPECT_EQ(window.Combo1->ListIndex(), -1);
-    EXPECT_EQ(window.cboText->Caption(), "Label1");
-    EXPECT_EQ(window.TimeLabel->Caption(), "Saturday:  06:15 pm");
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "no-such-folder", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
+    EXPECT_EQ(ui(window).Combo1()->ListCount(), 0);
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), -1);
+    EXPECT_EQ(ui(window).cboText()->Caption(), "Label1");
+    EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Saturday:  06:15 pm");
     window.close();
     EXPECT_EQ(Stored("Default"), "-1");
 }
@@ -426,12 +419,9 @@ TEST_F(TimeboxTest, GarbledSettingsFileGivesTheFirstRunState) {
         garbled.write(QByteArray(kGarbage, sizeof kGarbage - 1));
     }
     toolkit::IniSettingsStore real;
-    TimeboxServices services;
-    services.appDirectory = testsupport::TestDataDir() / "timebox";
-    services.settings = &real;
-    Timebox window(std::move(services));
-    EXPECT_EQ(window.Combo1->ListIndex(), 0);
-    EXPECT_EQ(window.CheckedFormat(), 1);
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = real, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
+    EXPECT_EQ(ui(window).Combo1()->ListIndex(), 0);
+    EXPECT_EQ(ui(window).CheckedFormat(), 1);
     window.close();
     toolkit::IniSettingsStore reread;
     EXPECT_EQ(reread.GetSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QStringLiteral("Default")),
@@ -453,12 +443,9 @@ TEST_F(TimeboxTest, UnwritableConfigFolderDoesNotStopClosing) {
     qputenv("XDG_CONFIG_HOME", blocked.toLocal8Bit());
     {
         toolkit::IniSettingsStore real;
-        TimeboxServices services;
-        services.appDirectory = testsupport::TestDataDir() / "timebox";
-        services.settings = &real;
-        Timebox window(std::move(services));
+        Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = real, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
         window.show();
-        window.Combo1->SetListIndex(3);
+        ui(window).Combo1()->SetListIndex(3);
         EXPECT_TRUE(window.close());
         EXPECT_FALSE(window.isVisible());
     }
@@ -467,9 +454,9 @@ TEST_F(TimeboxTest, UnwritableConfigFolderDoesNotStopClosing) {
 
 TEST_F(TimeboxTest, TimerTicksOnItsOwn) {
     auto window = Open();
-    window->mFormat_Click(2);
+    ui(window).mFormat()[2]->trigger();
     clock.AdvanceSeconds(60);
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return window->TimeLabel->Caption() == "Saturday:  18:16"; }, 2500));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return ui(window).TimeLabel()->Caption() == "Saturday:  18:16"; }, 2500));
 }
 
 }  // namespace

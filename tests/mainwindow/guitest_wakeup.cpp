@@ -21,7 +21,7 @@
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
 #include "toolkit/notifications.h"
@@ -32,6 +32,8 @@ using timecalc::MakeDate;
 using timecalc::MakeTime;
 using toolkit::PlayOutcome;
 
+using testsupport::ui;
+
 namespace {
 
 struct Message {
@@ -41,26 +43,20 @@ struct Message {
 
 class WakeupWindow : public ::testing::Test {
 protected:
+    testsupport::WindowServices fakes;  // declared first: outlives the window
     void SetUp() override {
-        timecalc::InstallClock(&clock_);
-        TimeboxServices services;
-        services.appDirectory = testsupport::TestDataDir() / "timebox";
-        services.wavePlayer = &player_;
-        services.notifier = &notifier_;
-        services.messageBox = [this](const QString& text, const QString& caption) {
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .messageBox = [this](const QString& text, const QString& caption) {
             messages_.push_back({text, caption});
-        };
-        window_ = std::make_unique<Timebox>(std::move(services));
+        }});
         window_->WakeupPanel();  // the tests work its controls directly
-        window_->Timer1->SetEnabled(false);  // the test ticks by hand
+        ui(window_).Timer1()->SetEnabled(false);  // the test ticks by hand
         window_->show();
         At(6, 59, 40);
-        ASSERT_TRUE(window_->cboText->Caption().startsWith(QStringLiteral("Abidjan")));
-        ASSERT_EQ(window_->ZoneNow, clock_.HostNow());
+        ASSERT_TRUE(ui(window_).cboText()->Caption().startsWith(QStringLiteral("Abidjan")));
+        ASSERT_EQ(window_->LastShown().place.ZoneNow(), clock_.HostNow());
     }
     void TearDown() override {
         window_.reset();
-        timecalc::InstallClock(nullptr);
     }
 
     // A tick at this time of 15 June 2026.
@@ -70,79 +66,79 @@ protected:
         window_->Tick();
     }
     void SetAlarm(const QString& text) {
-        window_->AlarmTime->setPlainText(text);
-        window_->Command3->click();
+        ui(window_).AlarmTime()->setPlainText(text);
+        ui(window_).Command3()->click();
     }
     struct Enabled {
         bool set, cancel, snooze;
         friend bool operator==(const Enabled&, const Enabled&) = default;
     };
     Enabled Buttons() const {
-        return {window_->Command3->isEnabled(), window_->Command1->isEnabled(), window_->Command2->isEnabled()};
+        return {ui(window_).Command3()->isEnabled(), ui(window_).Command1()->isEnabled(), ui(window_).Command2()->isEnabled()};
     }
     // Whether the panel lies in front of the map.
     bool PanelInFront() const {
-        const QObjectList& children = window_->Surface->children();
-        return children.indexOf(window_->Frame1) > children.indexOf(window_->Picture1);
+        const QObjectList& children = ui(window_).Surface()->children();
+        return children.indexOf(ui(window_).Frame1()) > children.indexOf(ui(window_).Picture1());
     }
     QString AlarmPath() const {
         return QString::fromStdString((testsupport::TestDataDir() / "timebox" / "alarm.wav").string());
     }
 
-    timecalc::FakeClock clock_;
-    toolkit::FakeWavePlayer player_;
-    toolkit::FakeNotifier notifier_;
+    testsupport::FakeClock clock_;
+    testsupport::FakeWavePlayer player_;
+    testsupport::FakeNotifier notifier_;
     std::vector<Message> messages_;
     std::unique_ptr<Timebox> window_;
 };
 
 TEST_F(WakeupWindow, MenuItemShowsThePanelWithThePlaceAndHidesItAgain) {
     EXPECT_FALSE(PanelInFront());
-    window_->mWakeup->trigger();
-    EXPECT_TRUE(window_->mWakeup->isChecked());
+    ui(window_).mWakeup()->trigger();
+    EXPECT_TRUE(ui(window_).mWakeup()->isChecked());
     EXPECT_TRUE(PanelInFront());
-    EXPECT_EQ(window_->Label1->Caption(), QStringLiteral("Wakeup Call will occur at:\n") + window_->cboText->Caption() + QStringLiteral(" time"));
+    EXPECT_EQ(ui(window_).Label1()->Caption(), QStringLiteral("Wakeup Call will occur at:\n") + ui(window_).cboText()->Caption() + QStringLiteral(" time"));
 
     SetAlarm(QStringLiteral("07:00 am"));
-    window_->mWakeup->trigger();
-    EXPECT_FALSE(window_->mWakeup->isChecked());
+    ui(window_).mWakeup()->trigger();
+    EXPECT_FALSE(ui(window_).mWakeup()->isChecked());
     EXPECT_FALSE(PanelInFront());
-    EXPECT_EQ(window_->Command1->isEnabled(), true) << "hiding the panel does not disarm";
+    EXPECT_EQ(ui(window_).Command1()->isEnabled(), true) << "hiding the panel does not disarm";
     At(7, 0, 0);
     ASSERT_EQ(player_.Calls().size(), 1U) << "the alarm rings while the map shows";
 }
 
 TEST_F(WakeupWindow, ScrollBarWritesTheTextInTheAlarmFormat) {
-    window_->HScroll1->setValue(1439);
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("11:59 pm"));
-    window_->mFormat_Click(2);
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("23:59"));
-    window_->HScroll1->setValue(360);
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("06:00"));
+    ui(window_).HScroll1()->setValue(1439);
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("11:59 pm"));
+    ui(window_).mFormat()[2]->trigger();
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("23:59"));
+    ui(window_).HScroll1()->setValue(360);
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("06:00"));
 }
 
 TEST_F(WakeupWindow, SetArmsAndCountsDown) {
     SetAlarm(QStringLiteral("7:00 AM\n"));
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("07:00 am"));
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:20"));
-    EXPECT_DOUBLE_EQ(window_->WakeupAt, MakeDate(2026, 6, 15) + MakeTime(7, 0, 0));
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("07:00 am"));
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:00:20"));
+    EXPECT_DOUBLE_EQ(window_->LastShown().wakeupAt, MakeDate(2026, 6, 15) + MakeTime(7, 0, 0));
     EXPECT_EQ(Buttons(), (Enabled{false, true, false}));
     At(6, 59, 50);
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:10"));
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:00:10"));
     EXPECT_TRUE(player_.Calls().empty());
 }
 
 TEST_F(WakeupWindow, TextThatIsNoTimeShowsTheMessageAndLeavesTheAlarm) {
-    window_->mWakeup->trigger();
+    ui(window_).mWakeup()->trigger();
     SetAlarm(QStringLiteral("half past six"));
     ASSERT_EQ(messages_.size(), 1U);
     EXPECT_EQ(messages_[0].text, QStringLiteral("Invalid Alarm Time Specified"));
     EXPECT_EQ(messages_[0].caption, QStringLiteral("Varnelo"));
-    EXPECT_EQ(window_->focusWidget(), window_->AlarmTime);
-    EXPECT_EQ(window_->WakeupAt, 0.0);
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("half past six"));
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(window_->focusWidget(), ui(window_).AlarmTime());
+    EXPECT_EQ(window_->LastShown().wakeupAt, 0.0);
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("half past six"));
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:00:00"));
     EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
 }
 
@@ -152,7 +148,7 @@ TEST_F(WakeupWindow, RingsThroughTheMinuteWithoutOverlapUntilSnoozed) {
     SetAlarm(QStringLiteral("07:00 am"));
     At(7, 0, 0);
     EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:20")) << "kept while ringing";
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:00:20")) << "kept while ringing";
     At(7, 0, 1);  // still playing
     At(7, 0, 2);
     player_.FinishSound();
@@ -167,14 +163,14 @@ TEST_F(WakeupWindow, RingsThroughTheMinuteWithoutOverlapUntilSnoozed) {
         EXPECT_EQ(player_.Calls()[i].outcome, expected[i]);
     }
 
-    window_->Command2->click();  // Snooze
+    ui(window_).Command2()->click();  // Snooze
     EXPECT_FALSE(player_.IsPlaying());
     EXPECT_EQ(player_.StopCount(), 1);
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("07:10 am"));
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("07:10 am"));
     player_.ClearCalls();
     At(7, 0, 4);
     EXPECT_TRUE(player_.Calls().empty());
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:09:56"));
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:09:56"));
     EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
 }
 
@@ -203,7 +199,7 @@ TEST_F(WakeupWindow, AlarmMinuteSleptThroughRingsUpToAnHourLate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jump);
-        if (window_->Command1->isEnabled()) window_->Command1->click();  // Cancel the case before
+        if (ui(window_).Command1()->isEnabled()) ui(window_).Command1()->click();  // Cancel the case before
         At(start);
         SetAlarm(QStringLiteral("07:00 am"));
         player_.ClearCalls();
@@ -222,12 +218,16 @@ TEST_F(WakeupWindow, AlarmMinuteSleptThroughRingsUpToAnHourLate) {
             EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
         } else {
             EXPECT_TRUE(player_.Calls().empty()) << "silent";
-            EXPECT_EQ(notifier_.Shown().size(), noticesBefore);
+            // Past the hour a missed ring is not rung, but said; before the
+            // alarm's instant nothing was missed.
+            const bool missed = c.after > june(15, 7, 0);
+            EXPECT_EQ(notifier_.Shown().size(), noticesBefore + (missed ? 1 : 0));
+            if (missed) EXPECT_EQ(notifier_.Shown().back().title, QStringLiteral("Wakeup Call 07:00 am missed"));
             At(c.next - MakeTime(0, 0, 1));
             EXPECT_TRUE(player_.Calls().empty()) << "silent until the minute comes";
             At(c.next);
             EXPECT_EQ(player_.Calls().size(), 1U) << "rings when the minute comes";
-            ASSERT_EQ(notifier_.Shown().size(), noticesBefore + 1);
+            ASSERT_EQ(notifier_.Shown().size(), noticesBefore + (missed ? 2 : 1));
             EXPECT_EQ(notifier_.Shown().back().title, QStringLiteral("Wakeup Call"));
         }
     }
@@ -238,21 +238,21 @@ TEST_F(WakeupWindow, CountdownShowsTheTimeSinceAMinuteSleptThroughLongAgo) {
     SetAlarm(QStringLiteral("07:00 am"));
     At(8, 1, 0);
     EXPECT_TRUE(player_.Calls().empty());
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("01:01:00"));
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("01:01:00"));
 }
 
 TEST_F(WakeupWindow, CancelSilencesDisarmsAndShowsTheMap) {
-    window_->mWakeup->trigger();
+    ui(window_).mWakeup()->trigger();
     SetAlarm(QStringLiteral("07:00 am"));
     At(7, 0, 0);
     ASSERT_TRUE(player_.IsPlaying());
-    window_->Command1->click();  // Cancel
+    ui(window_).Command1()->click();  // Cancel
     EXPECT_FALSE(player_.IsPlaying());
-    EXPECT_EQ(window_->WakeupAt, 0.0);
-    EXPECT_FALSE(window_->mWakeup->isChecked());
+    EXPECT_EQ(window_->LastShown().wakeupAt, 0.0);
+    EXPECT_FALSE(ui(window_).mWakeup()->isChecked());
     EXPECT_FALSE(PanelInFront());
     EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:00:20")) << "keeps its last text";
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:00:20")) << "keeps its last text";
     player_.ClearCalls();
     At(7, 0, 30);
     EXPECT_TRUE(player_.Calls().empty());
@@ -262,27 +262,27 @@ TEST_F(WakeupWindow, CancelSilencesDisarmsAndShowsTheMap) {
 // screen readers find them invisible. In front, the panel takes the focus in
 // the alarm text.
 TEST_F(WakeupWindow, ThePanelIsHiddenFromKeysAndScreenReadersBehindTheMap) {
-    const std::vector<QWidget*> controls = {window_->AlarmTime, window_->HScroll1, window_->Command3,
-                                            window_->Command4,  window_->Command2, window_->Command1};
+    const std::vector<QWidget*> controls = {ui(window_).AlarmTime(), ui(window_).HScroll1(), ui(window_).Command3(),
+                                            ui(window_).Command4(),  ui(window_).Command2(), ui(window_).Command1()};
     const auto hidden = [&] {
         for (QWidget* control : controls) {
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
             if (control->isVisible() || reader == nullptr || !reader->state().invisible) return false;
         }
-        return !window_->Frame1->isVisible() && window_->focusWidget() == window_->Picture1;
+        return !ui(window_).Frame1()->isVisible() && window_->focusWidget() == ui(window_).Picture1();
     };
     EXPECT_TRUE(hidden()) << "at the start";
 
-    window_->mWakeup->trigger();
-    EXPECT_TRUE(window_->Frame1->isVisible());
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(window_->Command3)->state().invisible);
-    EXPECT_EQ(window_->focusWidget(), window_->AlarmTime);
-    window_->mWakeup->trigger();
+    ui(window_).mWakeup()->trigger();
+    EXPECT_TRUE(ui(window_).Frame1()->isVisible());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(ui(window_).Command3())->state().invisible);
+    EXPECT_EQ(window_->focusWidget(), ui(window_).AlarmTime());
+    ui(window_).mWakeup()->trigger();
     EXPECT_TRUE(hidden()) << "after the menu item";
 
-    window_->mWakeup->trigger();
+    ui(window_).mWakeup()->trigger();
     SetAlarm(QStringLiteral("07:00 am"));
-    window_->Command1->click();  // Cancel
+    ui(window_).Command1()->click();  // Cancel
     EXPECT_TRUE(hidden()) << "after Cancel";
 }
 
@@ -291,37 +291,37 @@ TEST_F(WakeupWindow, ThePanelIsHiddenFromKeysAndScreenReadersBehindTheMap) {
 TEST_F(WakeupWindow, TabMovesThroughThePanel) {
     window_->activateWindow();
     ASSERT_TRUE(testsupport::WaitUntil([this] { return window_->isActiveWindow(); }));
-    window_->mWakeup->trigger();
-    ASSERT_EQ(QApplication::focusWidget(), window_->AlarmTime);
-    const QString text = window_->AlarmTime->toPlainText();
+    ui(window_).mWakeup()->trigger();
+    ASSERT_EQ(QApplication::focusWidget(), ui(window_).AlarmTime());
+    const QString text = ui(window_).AlarmTime()->toPlainText();
     const auto type = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window_->windowHandle(), key, modifiers);
     };
     // Snooze and Cancel are disabled while no alarm is armed.
-    const std::vector<QWidget*> forward = {window_->HScroll1, window_->Command3, window_->Command4,
-                                           window_->AlarmTime};
+    const std::vector<QWidget*> forward = {ui(window_).HScroll1(), ui(window_).Command3(), ui(window_).Command4(),
+                                           ui(window_).AlarmTime()};
     for (QWidget* next : forward) {
         type(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
     type(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window_->Command4);
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), text);
+    EXPECT_EQ(QApplication::focusWidget(), ui(window_).Command4());
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), text);
     // Set by the keyboard: Tab to it from the text, then Space.
-    window_->AlarmTime->setFocus();
+    ui(window_).AlarmTime()->setFocus();
     type(Qt::Key_Tab);
     type(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window_->Command3);
+    ASSERT_EQ(QApplication::focusWidget(), ui(window_).Command3());
     type(Qt::Key_Space);
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(Buttons(), (Enabled{false, true, false}));
 }
 
 TEST_F(WakeupWindow, TheInitialAlarmTextEndsWithALineBreak) {
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("06:00 am\n"));
-    SetAlarm(window_->AlarmTime->toPlainText());
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("06:00 am\n"));
+    SetAlarm(ui(window_).AlarmTime()->toPlainText());
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("23:00:20"));
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("23:00:20"));
 }
 
 // What a screen reader finds: fixed names, the changing texts as
@@ -333,11 +333,11 @@ TEST_F(WakeupWindow, InformationHasNamesAScreenReaderReads) {
         QString description;
     };
     const std::vector<Named> expected = {
-        {window_->cboText, QStringLiteral("Place"), window_->cboText->Caption()},
-        {window_->TimeLabel, QStringLiteral("Place time"), QStringLiteral("Monday:  06:59 am")},
-        {window_->DSTlabel, QStringLiteral("Daylight saving"), QStringLiteral("Standard Time")},
-        {window_->AlarmRemaining, QStringLiteral("Time remaining until the wakeup call"), QStringLiteral("00:00:00")},
-        {window_->Picture1, QStringLiteral("World time-zone map"), window_->cboText->Caption()},
+        {ui(window_).cboText(), QStringLiteral("Place"), ui(window_).cboText()->Caption()},
+        {ui(window_).TimeLabel(), QStringLiteral("Place time"), QStringLiteral("Monday:  06:59 am")},
+        {ui(window_).DSTlabel(), QStringLiteral("Daylight saving"), QStringLiteral("Standard Time")},
+        {ui(window_).AlarmRemaining(), QStringLiteral("Time remaining until the wakeup call"), QStringLiteral("00:00:00")},
+        {ui(window_).Picture1(), QStringLiteral("World time-zone map"), ui(window_).cboText()->Caption()},
     };
     for (const Named& item : expected) {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item.control);
@@ -346,7 +346,7 @@ TEST_F(WakeupWindow, InformationHasNamesAScreenReaderReads) {
         EXPECT_EQ(reader->text(QAccessible::Description), item.description) << item.name.toStdString();
     }
     // The strip: three children read as text.
-    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(window_->StatusBar);
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(ui(window_).StatusBar());
     QStringList segments;
     for (int child = 0; child < strip->childCount(); ++child)
         segments << strip->child(child)->text(QAccessible::Name) + QStringLiteral(" | ") +
@@ -356,16 +356,16 @@ TEST_F(WakeupWindow, InformationHasNamesAScreenReaderReads) {
                                      QStringLiteral("Local Time Bias | Local Time Bias: +00:00 Hours")}));
     // The globe.
     QStringList names;
-    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_->Surface);
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(ui(window_).Surface());
     for (int child = 0; child < surface->childCount(); ++child) names << surface->child(child)->text(QAccessible::Name);
     EXPECT_TRUE(names.contains(QStringLiteral("Globe facing the noon meridian"))) << names.join(u',').toStdString();
 }
 
 TEST_F(WakeupWindow, SoundTestPlaysWithoutWaiting) {
-    window_->Command4->click();
-    window_->Command4->click();
+    ui(window_).Command4()->click();
+    ui(window_).Command4()->click();
     ASSERT_EQ(player_.Calls().size(), 2U);
-    for (const toolkit::FakeWavePlayer::Call& call : player_.Calls()) {
+    for (const testsupport::FakeWavePlayer::Call& call : player_.Calls()) {
         EXPECT_EQ(call.path, AlarmPath());
         EXPECT_FALSE(call.wait);
         EXPECT_EQ(call.outcome, PlayOutcome::File);

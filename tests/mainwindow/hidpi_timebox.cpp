@@ -20,16 +20,19 @@
 
 #include "aboutbox/about.h"
 #include "mainwindow/chooser.h"
+#include "locations/zonetable.h"
 #include "mainwindow/timebox.h"
 #include "tests/support/picture_edges.h"
 #include "tests/support/test_paths.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 
 using timecalc::MakeDate;
 using timecalc::MakeTime;
+
+using testsupport::ui;
 
 namespace {
 
@@ -62,20 +65,17 @@ int MixedBlocks(const QImage& image, const QRect& area) {
 
 class HiDpiWindow : public ::testing::Test {
 protected:
+    testsupport::WindowServices fakes;  // declared first: outlives the window
     void SetUp() override {
         ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
         clock_.Set(MakeDate(1999, 7, 1) + MakeTime(12, 0, 0));
-        timecalc::InstallClock(&clock_);
     }
     void TearDown() override {
         window_.reset();
-        timecalc::InstallClock(nullptr);
     }
 
     Timebox& Open() {
-        TimeboxServices services;
-        services.appDirectory = testsupport::TestDataDir() / "chooser";
-        window_ = std::make_unique<Timebox>(std::move(services));
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         return *window_;
@@ -84,7 +84,7 @@ protected:
     // The map's inner area as the screen shows it, in device pixels.
     QImage MapOnScreen() {
         QCoreApplication::processEvents();
-        toolkit::PictureBox* map = window_->Picture1;
+        toolkit::PictureBox* map = ui(window_).Picture1();
         const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int border = 2 * map->BorderWidth();
         return shown.copy(QRect(QPoint(border, border), kMapSize * 2));
@@ -92,24 +92,24 @@ protected:
 
     // A left click through the window at device pixel `device` of the map's inner area.
     void ClickAtDevicePixel(QPoint device) {
-        toolkit::PictureBox* map = window_->Picture1;
+        toolkit::PictureBox* map = ui(window_).Picture1();
         const qreal ratio = window_->windowHandle()->devicePixelRatio();
         const QPointF inMap = QPointF(device) / ratio + QPointF(map->BorderWidth(), map->BorderWidth());
         QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           map->mapTo(window_.get(), inMap).toPoint());
     }
 
-    timecalc::FakeClock clock_;
+    testsupport::FakeClock clock_;
     std::unique_ptr<Timebox> window_;
 };
 
 TEST_F(HiDpiWindow, TheMapShowsItsTwiceSizePicture) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kNowhere);  // a place without a marker: the layer is empty
+    ui(window).Combo1()->SetListIndex(kNowhere);  // a place without a marker: the layer is empty
     const QImage shown = MapOnScreen();
     const QImage twiceSize = QImage(QStringLiteral(":/map@2x.bmp")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(twiceSize.size(), QSize(1200, 658));
-    EXPECT_EQ(window.Picture1->size(), kMapSize + QSize(4, 4));  // design pixels and the border
+    EXPECT_EQ(ui(window).Picture1()->size(), kMapSize + QSize(4, 4));  // design pixels and the border
     EXPECT_TRUE(shown == twiceSize);
     EXPECT_LE(ColourCount(shown), 16);
     EXPECT_GT(EdgesAtOddColumns(shown), 1000);  // coasts and zone borders at the fine pixels
@@ -117,10 +117,10 @@ TEST_F(HiDpiWindow, TheMapShowsItsTwiceSizePicture) {
 
 TEST_F(HiDpiWindow, MarkersAndNamesAreDrawnAtTheScreensResolution) {
     Timebox& window = Open();
-    window.Combo1->SetListIndex(kTokyo);
-    const QImage& layer = window.Picture1->Surface()->Layer();
+    ui(window).Combo1()->SetListIndex(kTokyo);
+    const QImage& layer = ui(window).Picture1()->Surface()->Layer();
     EXPECT_EQ(layer.size(), kMapSize * 2);
-    EXPECT_EQ(window.Picture1->Surface()->ScaleWidth(), 600);
+    EXPECT_EQ(ui(window).Picture1()->Surface()->ScaleWidth(), 600);
     // Tokyo lies in the right third: its name ends at the ring, left of x 455.
     const QRect nameInDevicePixels(2 * 330, 2 * (kTokyoAt.y() - 6), 2 * 120, 2 * 20);
     EXPECT_GT(MixedBlocks(layer, nameInDevicePixels), 20);
@@ -129,6 +129,8 @@ TEST_F(HiDpiWindow, MarkersAndNamesAreDrawnAtTheScreensResolution) {
 
 TEST_F(HiDpiWindow, AClickAtTwiceTheMapPixelPicksWhatAClickAtTheMapPixelPicks) {
     Timebox& window = Open();
+    auto table = std::make_unique<locations::ZoneTable>();  // the window's places, read as it reads them
+    locations::ReadLocationFile(testsupport::TestDataDir() / "chooser" / "maindata.dat", *table);
     // Map pixel clicked and the row a click there picks at 1x (NearestMarker on
     // the design map); kNowhere where no marker is in range.
     struct Case { QPoint mapPixel; int row; };
@@ -140,10 +142,10 @@ TEST_F(HiDpiWindow, AClickAtTwiceTheMapPixelPicksWhatAClickAtTheMapPixelPicks) {
         {{455, 111}, kNowhere},  // 11 below Tokyo: out of range
     };
     for (const Case& c : cases) {
-        window.Combo1->SetListIndex(kNowhere);
+        ui(window).Combo1()->SetListIndex(kNowhere);
         ClickAtDevicePixel(c.mapPixel * 2);
-        EXPECT_EQ(window.Combo1->ListIndex(), c.row) << c.mapPixel.x() << "," << c.mapPixel.y();
-        const std::optional<int> atOneX = mainwindow::NearestMarker(window.ZoneTable, window.Combo1->ListCount(),
+        EXPECT_EQ(ui(window).Combo1()->ListIndex(), c.row) << c.mapPixel.x() << "," << c.mapPixel.y();
+        const std::optional<int> atOneX = mainwindow::NearestMarker(*table, ui(window).Combo1()->ListCount(),
                                                                     c.mapPixel.x(), c.mapPixel.y());
         EXPECT_EQ(atOneX.value_or(kNowhere), c.row);
     }
@@ -151,7 +153,7 @@ TEST_F(HiDpiWindow, AClickAtTwiceTheMapPixelPicksWhatAClickAtTheMapPixelPicks) {
 
 TEST_F(HiDpiWindow, ThePointingHandPointsWithItsFingerTip) {
     Timebox& window = Open();
-    const QCursor hand = window.Picture1->cursor();
+    const QCursor hand = ui(window).Picture1()->cursor();
     const QImage picture = hand.pixmap().toImage();
     ASSERT_EQ(picture.size(), QSize(64, 64));
     // Qt takes the hot spot in the picture's pixels: the tip, (12, 1) design pixels.

@@ -24,7 +24,7 @@
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
 #include "toolkit/notifications.h"
@@ -33,6 +33,8 @@
 
 using timecalc::MakeDate;
 using timecalc::MakeTime;
+
+using testsupport::ui;
 
 namespace {
 
@@ -97,23 +99,20 @@ namespace {
 // Place: Abidjan (GMT, no daylight time), so the place's clock is the host's.
 class NoticeWindow : public ::testing::Test {
 protected:
+    testsupport::WindowServices fakes;  // declared first: outlives the window
+    toolkit::DBusNotifier notifier_{Timebox::kTitle};  // the desktop's, on the test's session bus
     void SetUp() override {
-        timecalc::InstallClock(&clock_);
-        TimeboxServices services;
-        services.appDirectory = testsupport::TestDataDir() / "timebox";
-        services.wavePlayer = &player_;
-        window_ = std::make_unique<Timebox>(std::move(services));
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
         window_->WakeupPanel();  // the tests work its controls directly
-        window_->Timer1->SetEnabled(false);  // the test ticks by hand
+        ui(window_).Timer1()->SetEnabled(false);  // the test ticks by hand
         window_->show();
         At(6, 59, 40);
-        window_->AlarmTime->setPlainText(QStringLiteral("07:00 am"));
-        window_->Command3->click();
-        ASSERT_TRUE(window_->Command1->isEnabled());
+        ui(window_).AlarmTime()->setPlainText(QStringLiteral("07:00 am"));
+        ui(window_).Command3()->click();
+        ASSERT_TRUE(ui(window_).Command1()->isEnabled());
     }
     void TearDown() override {
         window_.reset();
-        timecalc::InstallClock(nullptr);
     }
 
     // A tick at this time of 15 June 2026; returns how long it took, ms.
@@ -136,11 +135,11 @@ protected:
             testsupport::ProcessEventsFor(50);
         }
         EXPECT_LT(At(7, 1, 0), toolkit::DBusNotifier::kDefaultTimeoutMs);
-        EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:01:00")) << "the countdown goes on";
+        EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:01:00")) << "the countdown goes on";
     }
 
-    timecalc::FakeClock clock_;
-    toolkit::FakeWavePlayer player_;
+    testsupport::FakeClock clock_;
+    testsupport::FakeWavePlayer player_;
     std::unique_ptr<Timebox> window_;
 };
 
@@ -178,7 +177,7 @@ TEST_F(NoticeWithService, RingShowsTheNoticeAndItsMinuteEndWithdrawsIt) {
     EXPECT_EQ(notice.appName, QStringLiteral("Varnelo"));
     EXPECT_EQ(notice.icon, QStringLiteral("varnelo"));
     EXPECT_EQ(notice.summary, QStringLiteral("Wakeup Call"));
-    EXPECT_EQ(notice.body, QStringLiteral("07:00 am in ") + window_->cboText->Caption());
+    EXPECT_EQ(notice.body, QStringLiteral("07:00 am in ") + ui(window_).cboText()->Caption());
     EXPECT_EQ(notice.actions, (QStringList{"snooze", "Snooze", "cancel", "Cancel"}));
     EXPECT_EQ(notice.hints.value(QStringLiteral("urgency")), QVariant::fromValue(uchar{2})) << "critical";
     EXPECT_TRUE(notice.hints.contains(QStringLiteral("image-data"))) << "the alarm clock's picture";
@@ -213,10 +212,10 @@ TEST_F(NoticeWithService, ActionsSnoozeAndCancelLikeTheButtons) {
 
         service_->InvokeAction(id, QString::fromLatin1(step.key));
         EXPECT_TRUE(testsupport::WaitUntil([&] { return !player_.IsPlaying(); })) << "silenced";
-        EXPECT_EQ(window_->AlarmTime->toPlainText(), step.alarmText);
-        EXPECT_EQ(window_->Command3->isEnabled(), step.set);
-        EXPECT_EQ(window_->Command1->isEnabled(), step.cancel);
-        EXPECT_EQ(window_->Command2->isEnabled(), step.snooze);
+        EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), step.alarmText);
+        EXPECT_EQ(ui(window_).Command3()->isEnabled(), step.set);
+        EXPECT_EQ(ui(window_).Command1()->isEnabled(), step.cancel);
+        EXPECT_EQ(ui(window_).Command2()->isEnabled(), step.snooze);
         EXPECT_TRUE(WaitUntilClosed(id)) << "the notice is withdrawn";
         player_.ClearCalls();
         At(7, step.ringMinute, 30);
@@ -239,8 +238,8 @@ using NoticeWithoutService = NoticeWindow;
 
 TEST_F(NoticeWithoutService, AlarmRingsAsBeforeAndTheTickNeverWaits) {
     ExpectRingsWithoutWaiting();
-    window_->Command2->click();  // Snooze still works
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("07:10 am"));
+    ui(window_).Command2()->click();  // Snooze still works
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("07:10 am"));
 }
 
 }  // namespace

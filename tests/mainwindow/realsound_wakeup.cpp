@@ -22,7 +22,7 @@
 #include "soundcheck.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
-#include "timecalc/clock.h"
+#include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
 #include "toolkit/notifications.h"
@@ -33,6 +33,8 @@ using soundcheck::Span;
 using timecalc::MakeDate;
 using timecalc::MakeTime;
 using toolkit::PlayOutcome;
+
+using testsupport::ui;
 
 namespace {
 
@@ -82,9 +84,10 @@ Span AudibleSpanOfAlarmWav() {
 
 class WindowWithSound : public ::testing::Test {
 protected:
+    testsupport::WindowServices fakes;  // declared first: outlives the window
+    toolkit::CanberraWavePlayer ownPlayer_;
     void TearDown() override {
         window_.reset();
-        timecalc::InstallClock(nullptr);
     }
 
     // Opens the window on a data folder, with the given player (nullptr: the
@@ -92,26 +95,21 @@ protected:
     // the first place, Abidjan, keeps GMT all year, so the place's clock is
     // the host's. The test ticks by hand.
     void Open(const std::filesystem::path& appDirectory, toolkit::WavePlayer* player) {
+        // The window's own player: the desktop's sound server, as main.cpp makes it.
         clock_.Set(MakeDate(2026, 6, 15) + MakeTime(6, 59, 58));
-        timecalc::InstallClock(&clock_);
-        TimeboxServices services;
-        services.appDirectory = appDirectory;
-        services.wavePlayer = player;
-        services.notifier = &notifier_;
-        services.messageBox = [](const QString&, const QString&) {};
-        window_ = std::make_unique<Timebox>(std::move(services));
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appDirectory, .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player != nullptr ? *player : ownPlayer_, .notifier = notifier_, .launcher = fakes.launcher, .messageBox = [](const QString&, const QString&) {}});
         window_->WakeupPanel();  // the tests work its controls directly
-        window_->Timer1->SetEnabled(false);
+        ui(window_).Timer1()->SetEnabled(false);
         window_->show();
         window_->Tick();
-        ASSERT_EQ(window_->ZoneNow, clock_.HostNow()) << "the first place should keep GMT";
+        ASSERT_EQ(window_->LastShown().place.ZoneNow(), clock_.HostNow()) << "the first place should keep GMT";
     }
 
     // Sets the alarm for 07:00 and ticks into the alarm minute.
     void RingAtSeven() {
-        window_->AlarmTime->setPlainText(QStringLiteral("07:00 am"));
-        window_->Command3->click();
-        ASSERT_TRUE(window_->Command1->isEnabled());
+        ui(window_).AlarmTime()->setPlainText(QStringLiteral("07:00 am"));
+        ui(window_).Command3()->click();
+        ASSERT_TRUE(ui(window_).Command1()->isEnabled());
         clock_.Set(MakeDate(2026, 6, 15) + MakeTime(7, 0, 0));
         window_->Tick();
     }
@@ -124,8 +122,8 @@ protected:
         }
     }
 
-    timecalc::FakeClock clock_;
-    toolkit::FakeNotifier notifier_;
+    testsupport::FakeClock clock_;
+    testsupport::FakeNotifier notifier_;
     std::unique_ptr<Timebox> window_;
     QTemporaryDir work_;
 };
@@ -159,7 +157,7 @@ TEST_F(RealSound, SoundTestDeliversTheWholeFileAtItsLevel) {
         soundcheck::MonitorRecording recording(RecordingPath());
         ASSERT_TRUE(recording.Started());
         testsupport::ProcessEventsFor(300);
-        window_->Command4->click();
+        ui(window_).Command4()->click();
         EXPECT_TRUE(player.IsPlaying()) << "the click returns while the sound plays";
         EXPECT_TRUE(testsupport::WaitUntil([&] { return !player.IsPlaying(); }, 10000));
         testsupport::ProcessEventsFor(500);
@@ -202,7 +200,7 @@ TEST_F(RealSound, PlaysInTheRoleOfAnEvent) {
                                     folder + QLatin1Char('/') + QLatin1String(file)));
         }
         Open(folder.toStdString(), nullptr);
-        window_->Command4->click();  // Sound Test
+        ui(window_).Command4()->click();  // Sound Test
         QString streams;
         const auto listed = [&] {
             QProcess pactl;
@@ -227,7 +225,7 @@ TEST_F(RealSound, RingingAlarmRepeatsTheWholeFileWithoutOverlap) {
         RingAtSeven();
         EXPECT_TRUE(player.IsPlaying()) << "the tick returns while the sound plays";
         TickFor(8);
-        window_->Command1->click();  // Cancel
+        ui(window_).Command1()->click();  // Cancel
         testsupport::ProcessEventsFor(500);
         ASSERT_TRUE(recording.Stop());
     }
@@ -270,15 +268,15 @@ TEST_F(RealSound, SnoozeSilencesTheRingingWithinHalfASecond) {
         ASSERT_EQ(player.Started().size(), 1U);
         startedMs = player.Started().front().atMs;
         testsupport::WaitUntil([&] { return player.NowMs() - startedMs >= kPlayedBeforeSnooze * 1000; });
-        ASSERT_TRUE(window_->Command2->isEnabled());
-        window_->Command2->click();  // Snooze
+        ASSERT_TRUE(ui(window_).Command2()->isEnabled());
+        ui(window_).Command2()->click();  // Snooze
         snoozedMs = player.NowMs();
         EXPECT_FALSE(player.IsPlaying());
         TickFor(2);  // still 07:00, but snoozed to 07:10: no more ringing
         ASSERT_TRUE(recording.Stop());
     }
     EXPECT_EQ(player.Started().size(), 1U);
-    EXPECT_EQ(window_->AlarmTime->toPlainText(), QStringLiteral("07:10 am"));
+    EXPECT_EQ(ui(window_).AlarmTime()->toPlainText(), QStringLiteral("07:10 am"));
     const std::vector<Span> heard = Heard();
     ASSERT_EQ(heard.size(), 1U);
     const double playedBeforeSnooze = (snoozedMs - startedMs) / 1000.0;
@@ -320,9 +318,9 @@ TEST_F(RealSound, BrokenAlarmWavStillMakesSound) {
             soundcheck::MonitorRecording recording(RecordingPath());
             ASSERT_TRUE(recording.Started());
             testsupport::ProcessEventsFor(300);
-            window_->Command4->click();
+            ui(window_).Command4()->click();
             testsupport::ProcessEventsFor(1500);
-            window_->Command4->click();  // without waiting: cuts off and starts again
+            ui(window_).Command4()->click();  // without waiting: cuts off and starts again
             EXPECT_TRUE(testsupport::WaitUntil([&] { return !player.IsPlaying(); }, 15000));
             ASSERT_TRUE(recording.Stop());
         }
@@ -352,26 +350,26 @@ protected:
 TEST_F(NoSoundServer, SoundTestAndRingingRingTheBellAndTheWindowGoesOn) {
     LoggedPlayer player;
     Open(testsupport::AppDir(), &player);
-    window_->Command4->click();
+    ui(window_).Command4()->click();
     RingAtSeven();
     TickFor(2);
     for (const LoggedPlayer::Entry& entry : player.Log()) EXPECT_EQ(entry.outcome, PlayOutcome::Bell);
     EXPECT_EQ(player.Log().size(), 4U) << "the sound test and three ringing ticks";
     EXPECT_FALSE(player.IsPlaying());
-    window_->Command2->click();  // Snooze
+    ui(window_).Command2()->click();  // Snooze
     TickFor(1);
-    EXPECT_EQ(window_->AlarmRemaining->Caption(), QStringLiteral("00:09:57"));
+    EXPECT_EQ(ui(window_).AlarmRemaining()->Caption(), QStringLiteral("00:09:57"));
     EXPECT_EQ(player.Log().size(), 4U);
 }
 
 TEST_F(NoSoundServer, WindowsOwnPlayerNeitherHangsNorCrashes) {
     Open(testsupport::AppDir(), nullptr);
-    window_->Command4->click();
+    ui(window_).Command4()->click();
     RingAtSeven();
     TickFor(2);
-    window_->Command1->click();  // Cancel
-    EXPECT_TRUE(window_->Command3->isEnabled());
-    EXPECT_EQ(window_->WakeupAt, 0.0);
+    ui(window_).Command1()->click();  // Cancel
+    EXPECT_TRUE(ui(window_).Command3()->isEnabled());
+    EXPECT_EQ(window_->LastShown().wakeupAt, 0.0);
 }
 
 }  // namespace

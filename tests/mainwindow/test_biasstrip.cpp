@@ -7,7 +7,7 @@
 #include "mainwindow/biasstrip.h"
 #include "mainwindow/placeoffset.h"
 #include "tests/support/tz_reference.h"
-#include "timecalc/clock.h"
+#include "timecalc/hostreading.h"
 #include "toolkit/zonedatabase.h"
 
 using mainwindow::BiasStripTextsFor;
@@ -86,14 +86,13 @@ TEST(BiasStripTexts, PagoPagoSeesKiritimatiADayAndAnHourAhead) {
     // The host in Pago Pago (-11), Kiritimati (+14) chosen: Sunday 15:11
     // there against Saturday 14:11 here, a difference of 25 hours.
     testsupport::ScopedTz tz("Pacific/Pago_Pago");
-    timecalc::FakeClock clock;
-    clock.SetInstant(testsupport::GmtSeconds(2026, 12, 13, 1, 11));
-    const timecalc::HostReading host = clock.Read();
+    const std::int64_t gmt = testsupport::GmtSeconds(2026, 12, 13, 1, 11);
+    const timecalc::HostReading host{gmt, static_cast<std::int16_t>(-testsupport::CLocalTime(gmt).tm_gmtoff / 60)};
     auto table = std::make_unique<locations::ZoneTable>();
     table->Cell(0, locations::kStandardOffset) = "840";
     table->Cell(0, locations::kZoneName) = "Pacific/Kiritimati";
     toolkit::SystemZoneDatabase database;
-    const mainwindow::PlaceOffset place = mainwindow::PlaceOffsetAt(*table, 0, host.hostNow, host.localBias, &database);
+    const mainwindow::PlaceOffset place = mainwindow::PlaceOffsetAt(*table, 0, host.gmtSeconds, &database);
     const mainwindow::BiasStripTexts texts = BiasStripTextsFor("840", place.zoneBias, host.localBias);
     EXPECT_EQ(host.localBias, 660);
     EXPECT_EQ(texts.standard, "Std. GMT Bias: +14:00 Hours");

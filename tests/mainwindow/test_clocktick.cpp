@@ -1,10 +1,11 @@
-// The tick's arithmetic: the place's moment, the globe picture and the format
+// The tick's arithmetic: the globe picture and the format
 // items, checked one minute and one second either side of their changes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "mainwindow/clocktick.h"
+#include "timecalc/hostreading.h"
 #include "timecalc/serialdate.h"
 
 using timecalc::MakeDate;
@@ -13,26 +14,9 @@ using timecalc::SerialDate;
 
 namespace {
 
-struct ZoneCase {
-    SerialDate hostNow;
-    int localBias;
-    int zoneBias;
-    SerialDate zoneNow;
-};
-
-TEST(ZoneNowOf, AddsTheHostBiasAndThePlaceOffset) {
-    const SerialDate day = MakeDate(1999, 7, 1);
-    const ZoneCase cases[] = {
-        {day + MakeTime(12, 0, 0), 300, 60, day + MakeTime(18, 0, 0)},
-        {day + MakeTime(12, 0, 0), 300, -420, day + MakeTime(10, 0, 0)},
-        {day + MakeTime(19, 30, 0), 360, 0, day + 1 + MakeTime(1, 30, 0)},      // GMT is tomorrow
-        {day + MakeTime(0, 30, 0), -600, 0, day - 1 + MakeTime(14, 30, 0)},     // GMT is yesterday
-        {day + MakeTime(23, 59, 59), 0, 1, day + 1 + MakeTime(0, 0, 59)},
-        {day + MakeTime(6, 0, 0), -330, 345, day + MakeTime(6, 15, 0)},         // Kolkata seen from Kathmandu
-    };
-    for (const ZoneCase& c : cases)
-        EXPECT_NEAR(mainwindow::ZoneNowOf(c.hostNow, c.localBias, c.zoneBias), c.zoneNow, 1e-9)
-            << c.localBias << " " << c.zoneBias;
+// A reading of the host's clock at a host local moment and bias.
+timecalc::HostReading Reading(SerialDate hostNow, int localBias) {
+    return {timecalc::SecondsOfSerial(hostNow) + 60LL * localBias, static_cast<std::int16_t>(localBias)};
 }
 
 struct GlobeCase {
@@ -54,7 +38,7 @@ TEST(GlobeFrameOf, FacesTheMeridianWhereItIsNoon) {
         {18, 59, 0, 300, 189},  {19, 0, 0, 300, 212},  // 23:59 and 00:00 GMT
     };
     for (const GlobeCase& c : cases)
-        EXPECT_EQ(mainwindow::GlobeFrameOf(day + MakeTime(c.hour, c.minute, c.second), c.localBias), c.frame)
+        EXPECT_EQ(mainwindow::GlobeFrameOf(Reading(day + MakeTime(c.hour, c.minute, c.second), c.localBias)), c.frame)
             << c.hour << ":" << c.minute << ":" << c.second << " bias " << c.localBias;
 }
 
@@ -70,16 +54,14 @@ TEST(FormatChoiceOf, GivesThePatternsOfTheThreeItemsOnly) {
 
 TEST(MinuteNumberOf, ChangesExactlyOnTheMinute) {
     const SerialDate day = MakeDate(2026, 3, 8);
-    EXPECT_EQ(mainwindow::MinuteNumberOf(day + MakeTime(1, 59, 0)),
-              mainwindow::MinuteNumberOf(day + MakeTime(1, 59, 59)));
-    EXPECT_EQ(mainwindow::MinuteNumberOf(day + MakeTime(1, 59, 59)) + 1,
-              mainwindow::MinuteNumberOf(day + MakeTime(2, 0, 0)));
-    // A moment a hair below the minute still counts as that minute.
-    EXPECT_EQ(mainwindow::MinuteNumberOf(day + MakeTime(2, 0, 0) - 1e-12),
-              mainwindow::MinuteNumberOf(day + MakeTime(2, 0, 0)));
-    // Nonsense moments give an answer, not a crash.
-    EXPECT_EQ(mainwindow::MinuteNumberOf(1e300), 0);
-    EXPECT_EQ(mainwindow::MinuteNumberOf(std::nan("")), 0);
+    EXPECT_EQ(mainwindow::MinuteNumberOf(Reading(day + MakeTime(1, 59, 0), 0)),
+              mainwindow::MinuteNumberOf(Reading(day + MakeTime(1, 59, 59), 0)));
+    EXPECT_EQ(mainwindow::MinuteNumberOf(Reading(day + MakeTime(1, 59, 59), 0)) + 1,
+              mainwindow::MinuteNumberOf(Reading(day + MakeTime(2, 0, 0), 0)));
+    // Before 1970 the minutes count down as the clock goes back.
+    EXPECT_EQ(mainwindow::MinuteNumberOf(timecalc::HostReading{-1, 0}), -1);
+    EXPECT_EQ(mainwindow::MinuteNumberOf(timecalc::HostReading{-60, 0}), -1);
+    EXPECT_EQ(mainwindow::MinuteNumberOf(timecalc::HostReading{-61, 0}), -2);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "tests/support/tz_reference.h"
 #include "toolkit/zonedatabase.h"
 #include "mainwindow/placeoffset.h"
+#include "mainwindow/placeclock.h"
+#include "timecalc/instant.h"
 #include "timecalc/serialdate.h"
 
 using mainwindow::PlaceOffset;
@@ -45,19 +47,17 @@ constexpr int kHostInTokyo = -540;    // LocalBias: GMT = host time - 9 h
 constexpr int kHostInNewYork = 300;   // standard time
 constexpr int kHostAtGreenwich = 0;
 
-// The host's local moment when GMT reads gmt.
-SerialDate HostNowAt(SerialDate gmt, int localBias) { return gmt - MakeTime(0, localBias, 0); }
-
-SerialDate Gmt(int year, int month, int day, int hour, int minute) {
-    return MakeDate(year, month, day) + MakeTime(hour, minute, 0);
+// The instant at which GMT reads a date and time.
+std::int64_t Gmt(int year, int month, int day, int hour, int minute) {
+    return timecalc::SecondsOfSerial(MakeDate(year, month, day) + MakeTime(hour, minute, 0));
 }
 
 TEST(PlaceOffsetAt, StandardOffsetPlusDaylight) {
     struct Case {
         const char* what;
         Place place;
-        SerialDate gmt;
-        int localBias;
+        std::int64_t gmt;
+        int localBias;  // the host's; the place's offset does not depend on it
         std::int16_t zoneBias;
         bool daylight;
     };
@@ -127,7 +127,7 @@ TEST(PlaceOffsetAt, StandardOffsetPlusDaylight) {
             table->Cell(3, locations::kDaylightEnd) = c.place.end;
             table->Cell(3, locations::kZoneName) = fallback.zone;
             const PlaceOffset offset =
-                PlaceOffsetAt(*table, 3, HostNowAt(c.gmt, c.localBias), c.localBias, fallback.database);
+                PlaceOffsetAt(*table, 3, c.gmt, fallback.database);
             EXPECT_EQ(offset.zoneBias, c.zoneBias) << c.what << ", " << fallback.what;
             EXPECT_EQ(offset.daylight, c.daylight) << c.what << ", " << fallback.what;
             EXPECT_FALSE(offset.fromDatabase) << c.what << ", " << fallback.what;
@@ -144,7 +144,7 @@ TEST(PlaceOffsetAt, TheDatabaseAnswersBeforeTheRecord) {
     table->Cell(0, locations::kDaylightStart) = "NO 00 00";
     table->Cell(0, locations::kDaylightEnd) = "NO 00 00";
     table->Cell(0, locations::kZoneName) = "Australia/Lord_Howe";
-    const PlaceOffset offset = PlaceOffsetAt(*table, 0, Gmt(2027, 1, 1, 0, 0), 0, &database);
+    const PlaceOffset offset = PlaceOffsetAt(*table, 0, Gmt(2027, 1, 1, 0, 0), &database);
     EXPECT_EQ(offset, (PlaceOffset{660, 630, true, true}));
 }
 
@@ -183,7 +183,6 @@ TEST(PlaceOffsetAt, EveryPlaceEveryQuarterHourOf2026To2028IsTheDatabases) {
     ASSERT_GE(items.size(), 200u);
     toolkit::SystemZoneDatabase database;
     const std::int64_t from = testsupport::GmtSeconds(2026, 1, 1), to = testsupport::GmtSeconds(2029, 1, 1);
-    constexpr int kHostBias = 300;  // the host in New York's winter; the place's offset does not depend on it
     long long checked = 0;
     for (int row = 0; row < static_cast<int>(items.size()); ++row) {
         const std::string& zone = table->Cell(row, locations::kZoneName);
@@ -197,8 +196,7 @@ TEST(PlaceOffsetAt, EveryPlaceEveryQuarterHourOf2026To2028IsTheDatabases) {
         for (std::int64_t t = from; t < to; t += 15 * 60) {
             while (i + 1 < periods.size() && periods[i + 1].from <= t) ++i;
             const Expected expected = ExpectedOf(periods, i);
-            const SerialDate hostNow = 25569.0 + static_cast<double>(t - 60 * kHostBias) / 86400.0;
-            const PlaceOffset offset = PlaceOffsetAt(*table, row, hostNow, kHostBias, &database);
+            const PlaceOffset offset = PlaceOffsetAt(*table, row, t, &database);
             ++checked;
             if (offset.fromDatabase && offset.zoneBias == expected.offset &&
                 offset.standardOffset == expected.standard && offset.daylight == expected.daylight)
@@ -240,7 +238,7 @@ TEST(PlaceOffsetAt, HowStandardTimeIsToldWhereTheDatabaseFlagMisleads) {
         auto table = std::make_unique<locations::ZoneTable>();
         table->Cell(0, locations::kStandardOffset) = "0";
         table->Cell(0, locations::kZoneName) = c.zone;
-        const PlaceOffset offset = PlaceOffsetAt(*table, 0, 25569.0 + static_cast<double>(c.gmt) / 86400.0, 0, &database);
+        const PlaceOffset offset = PlaceOffsetAt(*table, 0, c.gmt, &database);
         EXPECT_EQ(offset, c.offset) << c.zone << " at " << c.gmt << ": " << offset.zoneBias << "/"
                                     << offset.standardOffset << "/" << offset.daylight;
     }
@@ -261,6 +259,37 @@ TEST(StandardOffsetOf, StrictInteger) {
         table->Cell(0, locations::kStandardOffset) = c.text;
         EXPECT_EQ(StandardOffsetOf(*table, 0), c.offset) << '"' << c.text << '"';
     }
+}
+
+TEST(PlaceClock, ZoneNowIsTheInstantOnThePlacesClock) {
+    // The place's clock from the instant alone, whatever the host's bias.
+    auto table = std::make_unique<locations::ZoneTable>();
+    const SerialDate day = MakeDate(1999, 7, 1);
+    struct Case {
+        std::int64_t gmt;
+        const char* offset;
+        SerialDate zoneNow;
+    };
+    const Case cases[] = {
+        {Gmt(1999, 7, 1, 17, 0), "60", day + MakeTime(18, 0, 0)},
+        {Gmt(1999, 7, 1, 17, 0), "-420", day + MakeTime(10, 0, 0)},
+        {Gmt(1999, 7, 2, 1, 30), "0", day + 1 + MakeTime(1, 30, 0)},
+        {Gmt(1999, 6, 30, 14, 30), "-600", day - 1 + MakeTime(4, 30, 0)},   // the day before
+        {Gmt(1999, 7, 1, 23, 59) + 59, "1", day + 1 + MakeTime(0, 0, 59)},
+        {Gmt(1999, 12, 31, 23, 59) + 59, "840", MakeDate(2000, 1, 1) + MakeTime(13, 59, 59)},  // across the date line
+        {Gmt(1999, 12, 31, 23, 59) + 59, "-660", MakeDate(1999, 12, 31) + MakeTime(12, 59, 59)},
+    };
+    for (const Case& c : cases) {
+        table->Cell(0, locations::kStandardOffset) = c.offset;
+        table->Cell(0, locations::kDaylightStart) = "NO 00 00";
+        table->Cell(0, locations::kDaylightEnd) = "NO 00 00";
+        const mainwindow::PlaceClock clock = mainwindow::PlaceClockAt(*table, 0, {c.gmt, 300}, nullptr);
+        EXPECT_EQ(timecalc::SecondsOfSerial(clock.ZoneNow()), timecalc::SecondsOfSerial(c.zoneNow)) << c.offset;
+        EXPECT_EQ(clock.standardText, c.offset);
+        EXPECT_EQ(clock.DaylightCaption(), "Standard Time");
+    }
+    // No place selected: GMT, offset 0.
+    EXPECT_EQ(mainwindow::PlaceClockAt(*table, -1, {Gmt(1999, 7, 1, 17, 0), 300}, nullptr).row, -1);
 }
 
 }  // namespace

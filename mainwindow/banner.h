@@ -1,0 +1,68 @@
+// The banner across the top of the window: the chosen place with the arrow
+// that opens the list of places, the place's time and daylight label, and the
+// globe that faces the meridian where it is noon. It shows what it is given;
+// choosing a place from the open list is reported as PlaceChosen.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class QCursor;
+
+namespace toolkit {
+class HatchedRectangle;
+class Image;
+class Label;
+class ListBox;
+class PictureBox;
+}  // namespace toolkit
+
+namespace mainwindow {
+
+class Banner : public QObject {
+    Q_OBJECT
+public:
+    // Builds the banner's controls on the window's surface, which keeps the
+    // globe's drawing. The list is made on the surface too, so that it drops
+    // down over the map.
+    Banner(toolkit::PictureBox* surface, const QCursor& hand);
+
+    // The places, in the order of the table's rows.
+    toolkit::ListBox& Places() const { return *Combo1_; }
+
+    void ShowPlace(const QString& caption);   // cboText
+    QString Place() const;
+    // TimeLabel; false when it already showed the text.
+    bool ShowTime(const QString& text);
+    void ShowDaylight(const QString& caption);  // DSTlabel
+    // Paints globe bitmap [189:212] when it is not the one painted last.
+    void ShowGlobe(int frame);
+    int GlobeFrame() const { return lastGlobeFrame_; }  // 0: none painted yet
+
+    // The list opens or closes (the arrow or the place's name clicked);
+    // `allowed` false (the wakeup panel in front) leaves it as it is.
+    void ToggleList(bool allowed);
+    // The arrow pressed: drawn sunk, with the place's name framed.
+    void PressArrow(bool allowed);
+    void CloseList();
+
+signals:
+    void PlaceChosen();                    // a row of the list was picked
+    void ListToggleAsked();                // the arrow or the place's name clicked
+    void ArrowPressed();
+    void TimePressed(QPoint globalPos);    // TimeLabel pressed: the Options menu pops up there
+
+private:
+    toolkit::PictureBox* surface_;
+    toolkit::Label* globeArea_;  // unpainted, over the globe, for its accessible name
+    toolkit::HatchedRectangle* Shape1_;
+    toolkit::Label* TimeLabel_;
+    toolkit::Label* DSTlabel_;
+    toolkit::Image* Image1_;
+    toolkit::Label* cboText_;
+    toolkit::ListBox* Combo1_;
+    int lastGlobeFrame_ = 0;  // LastGlobeFrame: [189:212]; 0: none yet
+};
+
+}  // namespace mainwindow

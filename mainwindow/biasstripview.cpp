@@ -1,0 +1,84 @@
+#include "biasstripview.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+#include "biasstrip.h"
+#include "toolkit/controls.h"
+#include "toolkit/twips.h"
+#include "windowlook.h"
+
+namespace mainwindow {
+namespace {
+
+constexpr int kStripLineWidth = 3;  // pixels
+
+// The strip's layout for its texts as a font measures them.
+BiasStripLayout LayOut(const QFontMetricsF& metrics, const std::array<QString, 3>& texts,
+                       std::array<double, 3>& widths) {
+    for (std::size_t segment = 0; segment < widths.size(); ++segment)
+        widths[segment] = toolkit::PixelsToTwipsF(metrics.horizontalAdvance(texts[segment]));
+    return LayOutBiasStrip(widths);
+}
+
+}  // namespace
+
+BiasStripView::BiasStripView(QWidget* surface) : QObject(surface) {
+    StatusBar_ = new toolkit::PictureBox(surface);
+    StatusBar_->setObjectName(QStringLiteral("StatusBar"));
+    toolkit::SetTwipsGeometry(StatusBar_, 0, 5730, 9060, 360);
+    StatusBar_->SetBackColor(kNavy);
+    StatusBar_->SetForeColor(Qt::white);
+    StatusBar_->setFont(toolkit::SansFont(8.25, true));
+    StatusBar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    StatusBar_->setAccessibleName(QStringLiteral("Offsets of the place"));
+    const std::array<const char*, 3> segmentNames{"Std. GMT Bias", "Current GMT Bias", "Local Time Bias"};
+    for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
+        segments_[segment] = new toolkit::Label(StatusBar_);
+        segments_[segment]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        segments_[segment]->setAccessibleName(QString::fromLatin1(segmentNames[segment]));
+    }
+    StatusBar_->SetPaintHandler([this](QPainter& painter) { Paint(painter); });
+}
+
+void BiasStripView::Show(const std::array<QString, 3>& texts) {
+    texts_ = texts;
+    // The segments as text for screen readers, each over its painted text.
+    std::array<double, 3> widths{};
+    const BiasStripLayout layout = LayOut(QFontMetricsF(StatusBar_->font()), texts, widths);
+    for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
+        toolkit::Label* area = segments_[segment];
+        area->setAccessibleDescription(texts[segment]);
+        area->setGeometry(static_cast<int>(toolkit::TwipsToPixelsF(layout.textLeft[segment])), 0,
+                          static_cast<int>(std::ceil(toolkit::TwipsToPixelsF(widths[segment]))) + 1,
+                          StatusBar_->height());
+        area->setVisible(!texts[segment].isEmpty());
+    }
+    StatusBar_->update();
+}
+
+void BiasStripView::Paint(QPainter& painter) {
+    if (texts_[0].isEmpty()) return;
+    painter.setFont(StatusBar_->font());
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    std::array<double, 3> widths{};
+    const BiasStripLayout layout = LayOut(metrics, texts_, widths);
+    const double top = toolkit::TwipsToPixelsF(BiasStripLayout::kTextTop);
+
+    painter.setPen(StatusBar_->ForeColor());
+    for (std::size_t segment = 0; segment < widths.size(); ++segment)
+        painter.drawText(QPointF(toolkit::TwipsToPixelsF(layout.textLeft[segment]), top + metrics.ascent()),
+                         texts_[segment]);
+    // The separator lines, in the strip's text colour.
+    QPen line(StatusBar_->ForeColor(), kStripLineWidth);
+    line.setCapStyle(Qt::FlatCap);
+    painter.setPen(line);
+    for (const double x : layout.lineX) {
+        const double pixelX = toolkit::TwipsToPixelsF(x);
+        painter.drawLine(QPointF(pixelX, 0), QPointF(pixelX, StatusBar_->ScaleHeight()));
+    }
+}
+
+}  // namespace mainwindow

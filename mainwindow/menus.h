@@ -1,0 +1,35 @@
+// The main window's menu bar: File, Options and Help with their items. The
+// items' check marks are set by the window's handlers alone
+// (toolkit::ConnectMenuClick).
+#pragma once
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace mainwindow {
+
+struct Menus {
+    QMenu* mFile = nullptr;
+    QAction* mLocal = nullptr;
+    QAction* mWakeup = nullptr;  // check item
+    QAction* mExit = nullptr;
+    QMenu* mOptions = nullptr;
+    std::array<QAction*, 3> mFormat{};  // items 0..2, one checked; property "index"
+    QAction* mDummy1 = nullptr;         // separator
+    QAction* mMarkers = nullptr;        // check item
+    QAction* mDummy2 = nullptr;         // separator
+    QAction* mDayNight = nullptr;       // check item: the night side shaded on the map
+    QMenu* mHelp = nullptr;
+    QAction* mHelpTopics = nullptr;  // F1
+    QAction* mAbout = nullptr;
+
+    // The checked mFormat item, or -1 when none is.
+    int CheckedFormat() const;
+};
+
+Menus BuildMenus(QMenuBar& bar);
+
+}  // namespace mainwindow
