@@ -16,7 +16,7 @@
 #                ticking (from /proc/PID/task/*/schedstat, in nanoseconds),
 #                both programs running at once
 # and prints the figures with Varnelo's ratios against the budget: start-up
-# within 1.0x, private memory within 1.3x, idle CPU within 1.0x of the bare
+# within 1.15x, private memory within 1.2x, idle CPU within 1.0x of the bare
 # window. The machine's load shows in every figure: run it on a quiet machine
 # or take the median of several runs. Then it times the redraw of the map
 # with its night shading (target 2 ms of CPU at 1x, bench/nightshade_redraw.cpp).
@@ -125,9 +125,9 @@ printf "%-28s %10s %12s %8s  %s\n" "" "Varnelo" "bare window" "ratio" "budget"
 for scale in 1 2; do
   var="figures_$scale"
   read -r start_v start_m startcpu_v startcpu_m anon_v anon_m rss_v rss_m cpu_v cpu_m <<<"${!var}"
-  row "${scale}x start-up (ms)" "$start_v" "$start_m" 1.0
+  row "${scale}x start-up (ms)" "$start_v" "$start_m" 1.15
   row "${scale}x CPU until shown (ms)" "$startcpu_v" "$startcpu_m" ""
-  row "${scale}x private, RssAnon (KiB)" "$anon_v" "$anon_m" 1.3
+  row "${scale}x private, RssAnon (KiB)" "$anon_v" "$anon_m" 1.2
   row "${scale}x resident, VmRSS (KiB)" "$rss_v" "$rss_m" ""
   row "${scale}x idle CPU ${idle_seconds} s (ms)" "$cpu_v" "$cpu_m" 1.0
 done

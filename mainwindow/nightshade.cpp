@@ -33,11 +33,12 @@ NightShade::NightShade(const timecalc::SunPosition& sun, double scale) {
 
     for (int row = 0; row < height_; ++row) {
         const double latitude = LatitudeOfMapY((row + 0.5) / scale) * kDegree;
-        const double rowTerm = std::sin(latitude) * sinDeclination;
-        const double columnFactor = std::cos(latitude) * cosDeclination;
+        const double sinLatitude = std::sin(latitude);
+        const double cosLatitude = std::cos(latitude);
         std::uint8_t* out = darkening_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
         for (int column = 0; column < width_; ++column) {
-            const double sinAltitude = rowTerm + columnFactor * cosHourAngle[static_cast<std::size_t>(column)];
+            const double sinAltitude = timecalc::SinSunAltitude(sinLatitude, cosLatitude, sinDeclination, cosDeclination,
+                                                                cosHourAngle[static_cast<std::size_t>(column)]);
             if (sinAltitude >= 0) continue;  // lit
             if (sinAltitude <= twilightEnd) {
                 out[column] = kNightDarkening;

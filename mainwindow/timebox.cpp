@@ -122,6 +122,10 @@ void Timebox::ConnectEvents() {
     toolkit::ConnectMenuClick(menus_.mAbout, [this] { mAbout_Click(); });
 
     connect(banner_, &mainwindow::Banner::PlaceChosen, this, &Timebox::Combo1_Click);
+    // The selection taken away (no Click then): a bare strip.
+    connect(&banner_->Places(), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) strip_->Show({});
+    });
     connect(banner_, &mainwindow::Banner::ListToggleAsked, this, [this] { banner_->ToggleList(!WakeupShown()); });
     connect(banner_, &mainwindow::Banner::ArrowPressed, this, [this] { banner_->PressArrow(!WakeupShown()); });
     connect(banner_, &mainwindow::Banner::TimePressed, this, [this](QPoint global) { menus_.mOptions->popup(global); });
@@ -305,10 +309,7 @@ void Timebox::Combo1_Click() {
     const timecalc::HostReading reading = services_.clock.Read();
     toolkit::ListBox& places = banner_->Places();
     const int row = places.ListIndex();
-    if (row < 0) {
-        strip_->Show({});  // nothing selected: a bare strip
-        return;
-    }
+    if (row < 0) return;
     const unsigned long long update = ++selectionUpdates_;
     const QString item = places.List(row);
     banner_->ShowPlace(item);

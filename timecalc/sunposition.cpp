@@ -43,8 +43,9 @@ SunPosition SunPositionAt(SerialDate gmtNow) {
 
 double SunAltitude(const SunPosition& sun, double latitude, double longitude) {
     const double hourAngle = (longitude - sun.subsolarLongitude) * kDegree;
-    const double sine = std::sin(latitude * kDegree) * std::sin(sun.declination * kDegree) +
-                        std::cos(latitude * kDegree) * std::cos(sun.declination * kDegree) * std::cos(hourAngle);
+    const double sine = SinSunAltitude(std::sin(latitude * kDegree), std::cos(latitude * kDegree),
+                                       std::sin(sun.declination * kDegree), std::cos(sun.declination * kDegree),
+                                       std::cos(hourAngle));
     return std::asin(std::clamp(sine, -1.0, 1.0)) / kDegree;
 }
 

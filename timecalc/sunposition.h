@@ -27,4 +27,14 @@ SunPosition SunPositionAt(SerialDate gmtNow);
 // (latitude north and longitude east, degrees).
 double SunAltitude(const SunPosition& sun, double latitude, double longitude);
 
+// The sine of that altitude from its parts, for callers that sweep many
+// places and keep the sines and cosines of rows and columns:
+//   sin(altitude) = sin(latitude) sin(declination)
+//                 + cos(latitude) cos(declination) cos(hour angle)
+// with the hour angle the place's longitude less the subsolar longitude.
+inline double SinSunAltitude(double sinLatitude, double cosLatitude, double sinDeclination, double cosDeclination,
+                             double cosHourAngle) {
+    return sinLatitude * sinDeclination + cosLatitude * cosDeclination * cosHourAngle;
+}
+
 }  // namespace timecalc

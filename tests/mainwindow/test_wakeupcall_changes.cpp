@@ -46,25 +46,6 @@ std::string AlarmTextOf(std::int64_t localSeconds) {
     return text;
 }
 
-struct Change {
-    std::int64_t at;  // first second of the new offset
-    long before;      // offsets, seconds east of GMT
-    long after;
-};
-
-// The present TZ's changes of offset in 2026-2028.
-std::vector<Change> ChangesOf2026To2028() {
-    const std::vector<testsupport::CPeriod> periods =
-        testsupport::CPeriods(GmtSeconds(2025, 12, 31), GmtSeconds(2029, 1, 1), 6 * 3600);
-    std::vector<Change> changes;
-    for (std::size_t i = 1; i < periods.size(); ++i) {
-        if (periods[i].offset == periods[i - 1].offset) continue;  // only the daylight flag changed
-        if (periods[i].from < GmtSeconds(2026, 1, 1) || periods[i].from >= GmtSeconds(2029, 1, 1)) continue;
-        changes.push_back({periods[i].from, periods[i - 1].offset, periods[i].offset});
-    }
-    return changes;
-}
-
 // What a run of ticks heard.
 struct Heard {
     std::vector<std::int64_t> ringBegins;  // instants of the ticks where a ring began
@@ -103,10 +84,10 @@ TEST(WakeupCallChanges, SkippedAndRepeatedTimesRingOnceInEveryZone) {
     int zones = 0, skips = 0, repeats = 0;
     for (const std::string& zone : testsupport::Zone1970Names()) {
         ScopedTz tz(zone.c_str());
-        const std::vector<Change> changes = ChangesOf2026To2028();
+        const std::vector<testsupport::Change> changes = testsupport::ChangesOf2026To2028();
         zones += !changes.empty();
         int wrong = 0;
-        for (const Change& change : changes) {
+        for (const testsupport::Change& change : changes) {
             const bool skip = change.after > change.before;
             const long low = std::min(change.before, change.after), high = std::max(change.before, change.after);
             // The middle of the span, on a whole minute.
@@ -148,7 +129,7 @@ TEST(WakeupCallChanges, ASleepAcrossTheChangeRingsLateOrReportsItMissed) {
     for (const std::string& zone : testsupport::Zone1970Names()) {
         ScopedTz tz(zone.c_str());
         int wrong = 0;
-        for (const Change& change : ChangesOf2026To2028()) {
+        for (const testsupport::Change& change : testsupport::ChangesOf2026To2028()) {
             const std::int64_t alarmAt = (change.at + 2 * 3600) / 60 * 60;  // a whole minute on every clock in use
             for (const int wokeMinutes : {20, 61}) {
                 ++runs;

@@ -111,4 +111,24 @@ inline std::vector<CPeriod> CPeriods(std::int64_t from, std::int64_t to, std::in
     return periods;
 }
 
+// A change of offset of the present TZ.
+struct Change {
+    std::int64_t at;  // first second of the new offset
+    long before;      // offsets, seconds east of GMT
+    long after;
+};
+
+// The present TZ's changes of offset in 2026-2028.
+inline std::vector<Change> ChangesOf2026To2028() {
+    const std::vector<CPeriod> periods =
+        CPeriods(GmtSeconds(2025, 12, 31), GmtSeconds(2029, 1, 1), 6 * 3600);
+    std::vector<Change> changes;
+    for (std::size_t i = 1; i < periods.size(); ++i) {
+        if (periods[i].offset == periods[i - 1].offset) continue;  // only the daylight flag changed
+        if (periods[i].from < GmtSeconds(2026, 1, 1) || periods[i].from >= GmtSeconds(2029, 1, 1)) continue;
+        changes.push_back({periods[i].from, periods[i - 1].offset, periods[i].offset});
+    }
+    return changes;
+}
+
 }  // namespace testsupport

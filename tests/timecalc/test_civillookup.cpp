@@ -32,26 +32,7 @@ std::int64_t CLocalSeconds(std::int64_t gmtSeconds) {
 
 int COffsetMinutes(std::int64_t gmtSeconds) { return static_cast<int>(CLocalTime(gmtSeconds).tm_gmtoff / 60); }
 
-struct Change {
-    std::int64_t at;  // first second of the new offset
-    long before;      // offsets, seconds east of GMT
-    long after;
-};
-
-// The present TZ's changes of offset in 2026-2028.
-std::vector<Change> ChangesOf2026To2028() {
-    const std::vector<testsupport::CPeriod> periods =
-        testsupport::CPeriods(GmtSeconds(2025, 12, 31), GmtSeconds(2029, 1, 1), 6 * 3600);
-    std::vector<Change> changes;
-    for (std::size_t i = 1; i < periods.size(); ++i) {
-        if (periods[i].offset == periods[i - 1].offset) continue;  // only the daylight flag changed
-        if (periods[i].from < GmtSeconds(2026, 1, 1) || periods[i].from >= GmtSeconds(2029, 1, 1)) continue;
-        changes.push_back({periods[i].from, periods[i - 1].offset, periods[i].offset});
-    }
-    return changes;
-}
-
-CivilInstant Expected(std::int64_t reading, const Change& change) {
+CivilInstant Expected(std::int64_t reading, const testsupport::Change& change) {
     std::vector<std::int64_t> instants;
     for (const long offset : {change.before, change.after}) {
         const std::int64_t instant = reading - offset;
@@ -78,11 +59,11 @@ TEST(CivilLookup, AgreesWithTheCLibraryAroundEveryChangeOf2026To2028) {
     int unique = 0, skipped = 0, repeated = 0;
     for (const std::string& zone : testsupport::Zone1970Names()) {
         testsupport::ScopedTz tz(zone.c_str());
-        const std::vector<Change> changes = ChangesOf2026To2028();
+        const std::vector<testsupport::Change> changes = testsupport::ChangesOf2026To2028();
         if (changes.empty()) continue;
         ++zonesWithChanges;
         int wrong = 0;
-        for (const Change& change : changes) {
+        for (const testsupport::Change& change : changes) {
             // Inside the span the change skips or repeats, and a minute either side.
             const std::int64_t spanFrom = change.at + std::min(change.before, change.after);
             const std::int64_t spanTo = change.at + std::max(change.before, change.after);
