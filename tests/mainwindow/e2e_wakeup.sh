@@ -7,9 +7,13 @@
 # of 07:00 and not before, and Cancel must silence it within half a second.
 # With "minimised", the window is minimised once the alarm is set: at 07:00
 # it must ask for attention (the urgency hint) and the alarm must be heard.
+# With "skipped", New York is chosen and the program starts at 01:59:40 EST
+# on 14 March 2027, the night its clocks go from 01:59:59 to 03:00:00; the
+# alarm is set for 02:30 am, a time that night never shows, and must ring
+# when the clocks skip it, at 03:00:00 EDT, 20 s after the start.
 # The program has a private session bus with no notification service.
 # Every process started here is stopped on every way out.
-# Usage: e2e_wakeup.sh PATH/TO/varnelo [minimised]
+# Usage: e2e_wakeup.sh PATH/TO/varnelo [minimised|skipped]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,8 +57,13 @@ sleep_until() {                             # START OFFSET: until OFFSET s after
 # --- display and window manager ---------------------------------------------
 start_x_session || fail "no X display with a window manager"
 
-# --- the program's settings: Tokyo chosen, 12-hour format ---------------------
-choose_place "$app_dir" Tokyo
+# --- the program's settings: the place chosen, 12-hour format -----------------
+if [[ "$mode" == skipped ]]; then
+  place="New York" start='@2027-03-14 01:59:40' alarm="02:30 am"
+else
+  place=Tokyo start='@2026-06-14 17:59:40' alarm="07:00 am"
+fi
+choose_place "$app_dir" "$place"
 
 # --- record the sink, start the program -------------------------------------
 parecord --latency-msec=20 --device="$VARNELO_TEST_MONITOR" --file-format=wav "$work/heard.wav" &
@@ -68,15 +77,15 @@ export FAKETIME_DONT_FAKE_MONOTONIC=1
 # allocator must then not read the clock, or it deadlocks inside
 # libfaketime's first clock call.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1"
-launch=$(now)  # the program's clock reads 06:59:40 in Tokyo here
+launch=$(now)  # the place's clock reads 20 s before the ring here
 dbus-run-session --config-file="$here/../support/private-session-bus.conf" -- \
-  faketime -f '@2026-06-14 17:59:40' "$program" >"$work/varnelo.log" 2>&1 &
+  faketime -f "$start" "$program" >"$work/varnelo.log" 2>&1 &
 program_pid=$!
 session_keep "$program_pid"  # stopped with its children, the bus and the program
 
 wait_for_window "$program_pid"
 read_geometry
-set_alarm "07:00 am"
+set_alarm "$alarm"
 set_at=$(since "$launch")
 holds "$set_at < 18" || fail "too slow to set the alarm before 07:00 (${set_at}s)"
 
