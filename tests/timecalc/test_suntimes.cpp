@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "timecalc/instant.h"
@@ -63,6 +64,8 @@ const Case kCases[] = {
     {"AntarcticDecember", -80, 0, {2026, 12, 21, 0}, Kind::UpAllDay, -1, -1},
     {"AntarcticJune", -80, 0, {2026, 6, 21, 0}, Kind::DownAllDay, -1, -1},
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class SunTimesTable : public testing::TestWithParam<Case> {};
 
