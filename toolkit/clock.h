@@ -12,7 +12,11 @@ namespace toolkit {
 class Clock {
 public:
     virtual ~Clock() = default;
+    // The present: the instant now and the host's offset at it.
     virtual timecalc::HostReading Read() const = 0;
+    // Another instant (a moment the user looks at) with the host's offset at
+    // that instant, as the host's zone has it.
+    virtual timecalc::HostReading At(std::int64_t gmtSeconds) const = 0;
 };
 
 // The host's offset at an instant as the C library's local time gives it
@@ -27,6 +31,7 @@ timecalc::HostReading LocalReadingOf(std::int64_t gmtSeconds);
 class SystemClock final : public Clock {
 public:
     timecalc::HostReading Read() const override;
+    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return LocalReadingOf(gmtSeconds); }
 
 private:
     mutable std::int64_t lastTzsetMinute_ = INT64_MIN;

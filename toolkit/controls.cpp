@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <QWheelEvent>
+
 #include <QAction>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -61,13 +63,27 @@ void Label::FitToText() {
 
 void Label::SetCaption(const QString& caption) {
     setText(caption);
-    if (captionDescribes_) setAccessibleDescription(caption);
+    if (captionDescribes_) ShowCaptionToScreenReaders();
     if (autoSize_) FitToText();
 }
 
 void Label::SetAccessibleCaption(const QString& name) {
-    setAccessibleName(name);
+    accessibleCaption_ = name;
     captionDescribes_ = true;
+    ShowCaptionToScreenReaders();
+}
+
+QString AccessibleNameWithValue(const QString& name, const QString& value) {
+    if (value.isEmpty()) return name;
+    QString shown = value;
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return name + QStringLiteral(", ") + shown;
+}
+
+void Label::ShowCaptionToScreenReaders() {
+    // Screen readers announce a label by its name: the name carries the
+    // value, and the description repeats it for those that read both.
+    setAccessibleName(AccessibleNameWithValue(accessibleCaption_, text()));
     setAccessibleDescription(text());
 }
 
@@ -222,6 +238,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     const QPoint inner = event->position().toPoint() - QPoint(BorderWidth(), BorderWidth());
     emit MouseDown(event->button(), event->modifiers(), inner.x(), inner.y());
+    event->accept();
+}
+
+void PictureBox::wheelEvent(QWheelEvent* event) {
+    // Whole notches of 120; a fine-grained wheel adds up until it makes one.
+    wheelAngle_ += event->angleDelta().y();
+    const int steps = wheelAngle_ / 120;
+    wheelAngle_ -= steps * 120;
+    if (steps != 0) emit Wheel(steps);
     event->accept();
 }
 

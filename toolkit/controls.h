@@ -28,6 +28,11 @@ QRect TwipsRect(int left, int top, int width, int height);
 // Places a widget by its left, top, width and height in twips.
 void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
 
+// A screen reader's name for a control that shows a value: "Place time,
+// Sunday 04:09 pm"; the name alone when there is no value (line breaks read
+// as spaces).
+QString AccessibleNameWithValue(const QString& name, const QString& value);
+
 // The windows' sans-serif (Liberation Sans) at a point size.
 QFont SansFont(qreal points, bool bold);
 
@@ -49,9 +54,10 @@ public:
     // Sets the caption; with auto size on, the label fits it afterwards.
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
-    // Gives the label a fixed accessible name (what it shows, e.g. "Place
-    // time"); from then on its caption is its accessible description, so a
-    // screen reader reads both.
+    // Gives the label an accessible name that says what it shows, e.g.
+    // "Place time"; from then on its name carries its caption too ("Place
+    // time, Sunday 04:09 pm"), kept current as the caption changes, and the
+    // caption is its accessible description.
     void SetAccessibleCaption(const QString& name);
 
 signals:
@@ -65,6 +71,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ShowCaptionToScreenReaders();
+    QString accessibleCaption_;  // the fixed start of the accessible name
     // Resizes the label to its text, keeping the edges SetAutoSize names.
     void FitToText();
     bool border_ = false;
@@ -152,13 +160,18 @@ public:
 signals:
     void KeyDown(int keyCode, Qt::KeyboardModifiers modifiers);
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // The mouse wheel turned over the box by `steps` notches: positive away
+    // from the user, negative towards.
+    void Wheel(int steps);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int wheelAngle_ = 0;  // eighths of a degree not yet a whole notch
     QColor backColor_{Qt::white};
     QColor foreColor_{Qt::black};
     QPixmap picture_;

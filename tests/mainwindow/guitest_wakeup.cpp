@@ -339,10 +339,14 @@ TEST_F(WakeupWindow, InformationHasNamesAScreenReaderReads) {
         {ui(window_).AlarmRemaining(), QStringLiteral("Time remaining until the wakeup call"), QStringLiteral("00:00:00")},
         {ui(window_).Picture1(), QStringLiteral("World time-zone map"), ui(window_).cboText()->Caption()},
     };
+    // A label that shows a value carries it in its name, as screen readers
+    // announce labels by their names; the map's name is its own.
     for (const Named& item : expected) {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item.control);
         ASSERT_NE(reader, nullptr);
-        EXPECT_EQ(reader->text(QAccessible::Name), item.name);
+        const bool showsValue = item.control != ui(window_).Picture1();
+        EXPECT_EQ(reader->text(QAccessible::Name),
+                  showsValue ? item.name + QStringLiteral(", ") + item.description : item.name);
         EXPECT_EQ(reader->text(QAccessible::Description), item.description) << item.name.toStdString();
     }
     // The strip: three children read as text.
@@ -351,9 +355,9 @@ TEST_F(WakeupWindow, InformationHasNamesAScreenReaderReads) {
     for (int child = 0; child < strip->childCount(); ++child)
         segments << strip->child(child)->text(QAccessible::Name) + QStringLiteral(" | ") +
                         strip->child(child)->text(QAccessible::Description);
-    EXPECT_EQ(segments, (QStringList{QStringLiteral("Std. GMT Bias | Std. GMT Bias: +00:00 Hours"),
-                                     QStringLiteral("Current GMT Bias | Current GMT Bias: +00:00 Hours"),
-                                     QStringLiteral("Local Time Bias | Local Time Bias: +00:00 Hours")}));
+    EXPECT_EQ(segments, (QStringList{QStringLiteral("Std. GMT Bias, Std. GMT Bias: +00:00 Hours | Std. GMT Bias: +00:00 Hours"),
+                                     QStringLiteral("Current GMT Bias, Current GMT Bias: +00:00 Hours | Current GMT Bias: +00:00 Hours"),
+                                     QStringLiteral("Local Time Bias, Local Time Bias: +00:00 Hours | Local Time Bias: +00:00 Hours")}));
     // The globe.
     QStringList names;
     QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(ui(window_).Surface());

@@ -20,6 +20,12 @@ public:
         if (followsHostZone_) return toolkit::LocalReadingOf(gmtSeconds_);
         return {hostSeconds_ + timecalc::kSecondsPerMinute * localBias_, localBias_};
     }
+    // Another instant: through the C library's host zone once given an
+    // instant, else with the fixed bias.
+    timecalc::HostReading At(std::int64_t gmtSeconds) const override {
+        if (followsHostZone_) return toolkit::LocalReadingOf(gmtSeconds);
+        return {gmtSeconds, localBias_};
+    }
     timecalc::SerialDate HostNow() const { return Read().HostNow(); }
 
     // Host local time, rounded to the second; the bias stays as it was (0 unless set).
