@@ -1,6 +1,8 @@
 #include "banner.h"
 
 #include <QCursor>
+#include <QFontMetrics>
+#include <utility>
 #include <QPixmap>
 
 #include "toolkit/bitmaps.h"
@@ -17,6 +19,19 @@ constexpr int kGlobeLeft = 20;
 constexpr int kGlobeTop = 20;
 constexpr int kGlobeWidth = 820;
 constexpr int kGlobeHeight = 640;
+// The place's name and the arrow beside it, twips from the top: alone, or
+// moved up over a second line.
+constexpr int kPlaceTop = 210;
+constexpr int kArrowTop = 240;
+constexpr int kPlaceTopOverSecondLine = 30;
+constexpr int kArrowTopOverSecondLine = 60;
+// The second line: level with DSTlabel, from the name's left edge.
+constexpr int kSecondLineLeft = 1320;
+constexpr int kSecondLineTop = 380;
+constexpr int kSecondLineHeight = 280;
+constexpr int kSecondLineGap = 180;           // between its two texts
+constexpr qreal kSecondLinePoints = 8.25;     // as DSTlabel
+constexpr qreal kSecondLineSmallestPoints = 6;
 
 }  // namespace
 
@@ -56,13 +71,13 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
 
     Image1_ = new toolkit::Image(surface);
     Image1_->setObjectName(QStringLiteral("Image1"));
-    SetTwipsGeometry(Image1_, 950, 240, 345, 210);
+    SetTwipsGeometry(Image1_, 950, kArrowTop, 345, 210);
     Image1_->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/arrow.png"), surface->devicePixelRatioF()));
     Image1_->setCursor(hand);
 
     cboText_ = new toolkit::Label(surface);
     cboText_->setObjectName(QStringLiteral("cboText"));
-    SetTwipsGeometry(cboText_, 1320, 210, 3975, 375);
+    SetTwipsGeometry(cboText_, 1320, kPlaceTop, 3975, 375);
     cboText_->setFont(toolkit::SansFont(9.75, true));
     cboText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(cboText_, Qt::white);
@@ -84,8 +99,20 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     }
     Combo1_->hide();
 
-    // Labels whose caption changes get a fixed name; the caption is read as
-    // their description.
+    for (toolkit::Label** line : {&ShownMoment_, &SunTimes_}) {
+        *line = new toolkit::Label(surface);
+        (*line)->setFont(toolkit::SansFont(kSecondLinePoints, true));
+        (*line)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetTextColor(*line, Qt::white);
+        (*line)->hide();
+    }
+    ShownMoment_->setObjectName(QStringLiteral("ShownMoment"));
+    SunTimes_->setObjectName(QStringLiteral("SunTimes"));
+    ShownMoment_->SetAccessibleCaption(QStringLiteral("Shown moment"));
+    SunTimes_->SetAccessibleCaption(QStringLiteral("Sunrise and sunset"));
+
+    // Labels whose caption changes are named for what they show; their name
+    // carries the caption too.
     cboText_->SetAccessibleCaption(QStringLiteral("Place"));
     TimeLabel_->SetAccessibleCaption(QStringLiteral("Place time"));
     DSTlabel_->SetAccessibleCaption(QStringLiteral("Daylight saving"));
@@ -112,6 +139,40 @@ bool Banner::ShowTime(const QString& text) {
 }
 
 void Banner::ShowDaylight(const QString& caption) { DSTlabel_->SetCaption(caption); }
+
+void Banner::ShowSecondLine(const QString& moment, const QString& sun) {
+    if (moment == ShownMoment_->Caption() && sun == SunTimes_->Caption() &&
+        ShownMoment_->isHidden() == moment.isEmpty() && SunTimes_->isHidden() == sun.isEmpty())
+        return;
+    const bool secondLine = !moment.isEmpty() || !sun.isEmpty();
+    cboText_->move(cboText_->x(), toolkit::TwipsToPixels(secondLine ? kPlaceTopOverSecondLine : kPlaceTop));
+    Image1_->move(Image1_->x(), toolkit::TwipsToPixels(secondLine ? kArrowTopOverSecondLine : kArrowTop));
+    // Room: from the name's left edge to the daylight label's text.
+    const int left = toolkit::TwipsToPixels(kSecondLineLeft);
+    const int gap = toolkit::TwipsToPixels(kSecondLineGap);
+    const int daylightText = DSTlabel_->x() + DSTlabel_->width() -
+                             QFontMetrics(DSTlabel_->font()).horizontalAdvance(DSTlabel_->text());
+    const int room = daylightText - gap - left;
+    // The same size for both, the largest at which both fit.
+    qreal points = kSecondLinePoints;
+    const auto widthAt = [&](qreal size, const QString& text) {
+        return text.isEmpty() ? 0 : QFontMetrics(toolkit::SansFont(size, true)).horizontalAdvance(text);
+    };
+    while (points > kSecondLineSmallestPoints &&
+           widthAt(points, moment) + widthAt(points, sun) + (moment.isEmpty() || sun.isEmpty() ? 0 : gap) > room)
+        points -= 0.25;
+    int x = left;
+    const int height = toolkit::TwipsToPixels(kSecondLineHeight);
+    for (auto [label, text] : {std::pair{ShownMoment_, moment}, std::pair{SunTimes_, sun}}) {
+        label->setFont(toolkit::SansFont(points, true));
+        label->SetCaption(text);
+        label->setVisible(!text.isEmpty());
+        if (text.isEmpty()) continue;
+        const int width = widthAt(points, text) + 2;
+        label->setGeometry(x, toolkit::TwipsToPixels(kSecondLineTop), width, height);
+        x += width + gap;
+    }
+}
 
 void Banner::ShowGlobe(int frame) {
     if (frame == lastGlobeFrame_) return;

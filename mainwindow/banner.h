@@ -36,6 +36,12 @@ public:
     // TimeLabel; false when it already showed the text.
     bool ShowTime(const QString& text);
     void ShowDaylight(const QString& caption);  // DSTlabel
+    // The second line under the place's name, level with DSTlabel: the shown
+    // moment's line ("in 3 h 23 min · here Monday 06:00 pm") and the sun's
+    // times, each empty when it does not apply. With either, the name moves
+    // up to make room; both are made smaller, as far as they must, to fit
+    // the space left of the daylight label.
+    void ShowSecondLine(const QString& moment, const QString& sun);
     // Paints globe bitmap [189:212] when it is not the one painted last.
     void ShowGlobe(int frame);
     int GlobeFrame() const { return lastGlobeFrame_; }  // 0: none painted yet
@@ -62,6 +68,8 @@ private:
     toolkit::Image* Image1_;
     toolkit::Label* cboText_;
     toolkit::ListBox* Combo1_;
+    toolkit::Label* ShownMoment_;  // the second line: the moment shown, when not now
+    toolkit::Label* SunTimes_;     // the second line: sunrise and sunset, with Day and Night
     int lastGlobeFrame_ = 0;  // LastGlobeFrame: [189:212]; 0: none yet
 };
 

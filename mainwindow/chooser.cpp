@@ -1,5 +1,6 @@
 #include "chooser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "timecalc/format.h"
@@ -23,9 +24,16 @@ double RoundHalfEven(double value) {
 
 std::optional<int> NearestMarker(const locations::ZoneTable& table, int listCount, double x,
                                  double y) {
+    std::vector<int> rows(static_cast<std::size_t>(std::max(listCount, 0)));
+    for (int row = 0; row < listCount; ++row) rows[static_cast<std::size_t>(row)] = row;
+    return NearestMarkerAmong(table, rows, x, y);
+}
+
+std::optional<int> NearestMarkerAmong(const locations::ZoneTable& table, const std::vector<int>& rows, double x,
+                                      double y) {
     double best = kHorizontalReach;
     std::optional<int> found;
-    for (int row = 0; row < listCount; ++row) {
+    for (const int row : rows) {
         const double markerY = timecalc::NumberOfText(table.Cell(row, locations::kMapY));
         if (markerY < y - kVerticalReach || markerY > y + kVerticalReach) continue;
         const double markerX = timecalc::NumberOfText(table.Cell(row, locations::kMapX));

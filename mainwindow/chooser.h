@@ -26,6 +26,10 @@ inline constexpr int kLastCharacterKey = 122;  // 'z'
 // Nothing when no marker is in range.
 std::optional<int> NearestMarker(const locations::ZoneTable& table, int listCount, double x,
                                  double y);
+// The same among the given rows only, in their order: the marker under a
+// pointer that rests on the map, among the markers drawn there.
+std::optional<int> NearestMarkerAmong(const locations::ZoneTable& table, const std::vector<int>& rows, double x,
+                                      double y);
 
 // Where a key moves the list selection: up (38) goes one item back unless on
 // the first, down (40) one item on unless on the last; codes 65..122 select the

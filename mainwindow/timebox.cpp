@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <cstdlib>
 #include <exception>
+#include <limits>
 
 #include "aboutbox/about.h"
 #include "banner.h"
@@ -22,18 +24,23 @@
 #include "biasstripview.h"
 #include "chooser.h"
 #include "clocktick.h"
+#include "mapmarkers.h"
+#include "shownmoment.h"
+#include "suntimestext.h"
 #include "timecalc/format.h"
 #include "timecalc/sunposition.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
 #include "toolkit/desktopprograms.h"
+#include "toolkit/hostlocale.h"
 #include "toolkit/launcher.h"
 #include "toolkit/notifications.h"
 #include "toolkit/settingsstore.h"
 #include "toolkit/sound.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
+#include "toolkit/virtualkeys.h"
 #include "toolkit/zonedatabase.h"
 #include "wakeuppanel.h"
 #include "windowlook.h"
@@ -90,6 +97,7 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     strip_ = new mainwindow::BiasStripView(Surface);
     placement_ = new mainwindow::WindowPlacement(this);
     menus_ = mainwindow::BuildMenus(*menuBar());
+    shortTimePattern_ = toolkit::ShortTimePattern();
     Timer1 = new toolkit::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(1000);
@@ -131,6 +139,14 @@ void Timebox::ConnectEvents() {
     connect(banner_, &mainwindow::Banner::TimePressed, this, [this](QPoint global) { menus_.mOptions->popup(global); });
     connect(map_, &mainwindow::WorldMap::KeyDown, this, &Timebox::Picture1_KeyDown);
     connect(map_, &mainwindow::WorldMap::MouseDown, this, &Timebox::Picture1_MouseDown);
+    // The wheel over the map moves the shown moment: towards the user later.
+    connect(map_, &mainwindow::WorldMap::Wheel, this, [this](int steps) {
+        if (WakeupShown()) return;
+        const timecalc::HostReading now = services_.clock.Read();
+        for (int step = 0; step < std::abs(steps); ++step)
+            MoveShownMoment(steps < 0 ? toolkit::kVirtualKeyRight : toolkit::kVirtualKeyLeft, now);
+    });
+    map_->SetTooltipSource([this](int x, int y) { return MarkerTooltipAt(x, y); });
 
     // The notice's Snooze and Cancel run the buttons' handlers.
     services_.notifier.SetActionHandler([window = QPointer<Timebox>(this)](const QString& key) {
@@ -239,19 +255,22 @@ void Timebox::ShowMessage(const QString& text) {
 
 // ---------------------------------------------------------------- the tick
 
-void Timebox::Tick() {
-    const timecalc::HostReading reading = services_.clock.Read();
+void Timebox::Tick() { Step(services_.clock.Read()); }
+
+void Timebox::Step(const timecalc::HostReading& now) {
+    const timecalc::HostReading shown = Displayed(now);
     // The host's and the place's offsets may have changed since the last
     // tick; both are looked at every tick, cheaply.
-    ShowPlaceClock(reading, false);
+    ShowPlaceClock(shown, false);
     // The night shading moves on at each new minute.
-    if (const std::int64_t minute = mainwindow::MinuteNumberOf(reading); minute != dayNightMinute_) {
+    if (const std::int64_t minute = mainwindow::MinuteNumberOf(shown); minute != dayNightMinute_) {
         dayNightMinute_ = minute;
-        ShowDayNight(reading);
+        ShowDayNight(shown);
     }
-    banner_->ShowGlobe(mainwindow::GlobeFrameOf(reading));
-    ShowTime();
-    AlarmCheck(reading);
+    banner_->ShowGlobe(mainwindow::GlobeFrameOf(shown));
+    ShowTime(now);
+    ShowSecondLine(now);
+    AlarmCheck(now);
 }
 
 void Timebox::ShowPlaceClock(const timecalc::HostReading& reading, bool selectionChanged) {
@@ -272,9 +291,18 @@ void Timebox::ShowPlaceClock(const timecalc::HostReading& reading, bool selectio
     }
 }
 
-void Timebox::ShowTime() {
+void Timebox::ShowTime(const timecalc::HostReading& now) {
     const QString text = QString::fromStdString(place_.TimeText(ClockFormat));
-    if (banner_->ShowTime(text) && isMinimized()) setWindowTitle(text);
+    const bool changed = banner_->ShowTime(text);
+    if (!isMinimized()) return;
+    if (!shownAt_) {
+        if (changed) setWindowTitle(text);
+        return;
+    }
+    // The caption of the minimised window keeps to the present.
+    const QString present = QString::fromStdString(
+        mainwindow::PlaceClockAt(ZoneTable, place_.row, now, &services_.zones).TimeText(ClockFormat));
+    if (present != windowTitle()) setWindowTitle(present);
 }
 
 void Timebox::ShowDayNight(const timecalc::HostReading& reading) {
@@ -287,7 +315,9 @@ void Timebox::ShowDayNight(const timecalc::HostReading& reading) {
 
 void Timebox::mDayNight_Click() {
     menus_.mDayNight->setChecked(!menus_.mDayNight->isChecked());
-    ShowDayNight(services_.clock.Read());
+    const timecalc::HostReading now = services_.clock.Read();
+    ShowDayNight(Displayed(now));
+    ShowSecondLine(now);
 }
 
 void Timebox::mFormat_Click(int index) {
@@ -303,10 +333,28 @@ void Timebox::mFormat_Click(int index) {
     Tick();
 }
 
+std::string Timebox::SunLine() {
+    // Off, nothing is worked out.
+    if (!menus_.mDayNight->isChecked() || place_.row < 0) return {};
+    // The shown (or present) day of the place: worked out again only for
+    // another day, place or format.
+    const timecalc::OffsetAt offsets = PlaceOffsets();
+    const mainwindow::CivilDaySpan day = mainwindow::CivilDayOf(offsets, place_.gmtSeconds);
+    const std::string pattern = HourMinutePattern();
+    if (place_.row == sunRow_ && day.start == sunDay_ && pattern == sunPattern_) return sunText_;
+    sunRow_ = place_.row;
+    sunDay_ = day.start;
+    sunPattern_ = pattern;
+    const std::optional<timecalc::SunTimes> times =
+        mainwindow::SunTimesForDay(ZoneTable, place_.row, offsets, place_.gmtSeconds);
+    sunText_ = times ? mainwindow::SunTimesText(*times, offsets, pattern) : std::string();
+    return sunText_;
+}
+
 // ---------------------------------------------------------------- choosing a place
 
 void Timebox::Combo1_Click() {
-    const timecalc::HostReading reading = services_.clock.Read();
+    const timecalc::HostReading now = services_.clock.Read();
     toolkit::ListBox& places = banner_->Places();
     const int row = places.ListIndex();
     if (row < 0) return;
@@ -319,11 +367,13 @@ void Timebox::Combo1_Click() {
     if (!WakeupShown()) map_->Picture().setFocus(Qt::OtherFocusReason);
     // The tz database's offset of the place's zone, else its record's (a
     // record whose offset is not a number counts as offset 0), and the time.
-    ShowPlaceClock(reading, true);
-    ShowTime();
+    // Another place keeps the moment looked at, to compare places then.
+    ShowPlaceClock(Displayed(now), true);
+    ShowTime(now);
+    ShowSecondLine(now);
     // A new place is not time passing: its alarm instant is worked out anew.
-    wakeupCall_.PlaceChanged(reading.gmtSeconds, PlaceOffsets());
-    AlarmCheck(reading);
+    wakeupCall_.PlaceChanged(now.gmtSeconds, PlaceOffsets());
+    AlarmCheck(now);
     map_->DrawSelectedMarker(ZoneTable, row, item);
     if (menus_.mMarkers->isChecked()) map_->DrawAllMarkers(ZoneTable, places.ListCount());
     // Pending repaints and input. Input may pick another place, whose own
@@ -341,6 +391,7 @@ bool Timebox::WakeupShown() const { return menus_.mWakeup->isChecked(); }
 
 void Timebox::Picture1_KeyDown(int keyCode) {
     if (WakeupShown()) return;
+    if (MoveShownMoment(keyCode, services_.clock.Read())) return;
     const toolkit::ListBox& places = banner_->Places();
     std::vector<std::string> items;
     items.reserve(static_cast<std::size_t>(places.ListCount()));
@@ -353,6 +404,75 @@ void Timebox::Picture1_KeyDown(int keyCode) {
 void Timebox::Picture1_MouseDown(int x, int y) {
     if (const std::optional<int> row = mainwindow::NearestMarker(ZoneTable, banner_->Places().ListCount(), x, y))
         banner_->Places().SetListIndex(*row);
+}
+
+// ---------------------------------------------------------------- another moment and the sun's times
+
+timecalc::HostReading Timebox::Displayed(const timecalc::HostReading& now) const {
+    return shownAt_ ? services_.clock.At(*shownAt_) : now;
+}
+
+bool Timebox::MoveShownMoment(int keyCode, const timecalc::HostReading& now) {
+    const std::int64_t from = shownAt_.value_or(now.gmtSeconds);
+    switch (keyCode) {
+        case toolkit::kVirtualKeyRight: ShowMoment(mainwindow::NextWholeHour(from, PlaceOffsets()), now); return true;
+        case toolkit::kVirtualKeyLeft: ShowMoment(mainwindow::PreviousWholeHour(from, PlaceOffsets()), now); return true;
+        case toolkit::kVirtualKeyPageDown: ShowMoment(from + mainwindow::kDaySeconds, now); return true;
+        case toolkit::kVirtualKeyPageUp: ShowMoment(from - mainwindow::kDaySeconds, now); return true;
+        case toolkit::kVirtualKeyHome:
+        case toolkit::kVirtualKeyEscape: ShowMoment(std::nullopt, now); return true;
+        default: return false;
+    }
+}
+
+void Timebox::ShowMoment(std::optional<std::int64_t> instant, const timecalc::HostReading& now) {
+    if (instant == shownAt_) return;
+    shownAt_ = instant;
+    // Everything that shows the present shows the moment: the shading too,
+    // though no new minute began.
+    dayNightMinute_ = std::numeric_limits<std::int64_t>::min();
+    Step(now);
+}
+
+void Timebox::ShowSecondLine(const timecalc::HostReading& now) {
+    QString moment;
+    if (shownAt_) {
+        moment = QString::fromStdString(
+            mainwindow::ShownMomentLine(now.gmtSeconds, *shownAt_, -reading_.localBias, HourMinutePattern()));
+    }
+    banner_->ShowSecondLine(moment, QString::fromStdString(SunLine()));
+}
+
+std::string Timebox::HourMinutePattern() const {
+    switch (menus_.CheckedFormat()) {
+        case 0: return shortTimePattern_;
+        case 2: return std::string(timecalc::kTime24);
+        default: return std::string(timecalc::kTime12);
+    }
+}
+
+QString Timebox::MarkerTooltipAt(int x, int y) const {
+    const toolkit::ListBox& places = banner_->Places();
+    const int width = map_->Picture().ScaleWidth();
+    // The markers drawn: every place's with the markers on, else the selected one's.
+    std::vector<int> drawn;
+    const auto drawnAt = [&](int row) {
+        return mainwindow::BareMarkerText(ZoneTable.Cell(row, locations::kMapX), ZoneTable.Cell(row, locations::kMapY),
+                                          width)
+            .has_value();
+    };
+    if (menus_.mMarkers->isChecked()) {
+        for (int row = 0; row < places.ListCount(); ++row)
+            if (drawnAt(row)) drawn.push_back(row);
+    } else if (places.ListIndex() >= 0 && drawnAt(places.ListIndex())) {
+        drawn.push_back(places.ListIndex());
+    }
+    const std::optional<int> row = mainwindow::NearestMarkerAmong(ZoneTable, drawn, x, y);
+    if (!row) return {};
+    const std::int64_t shown = shownAt_.value_or(services_.clock.Read().gmtSeconds);
+    const int offset = mainwindow::PlaceOffsetAt(ZoneTable, *row, shown, &services_.zones).zoneBias;
+    return QString::fromStdString(
+        mainwindow::MarkerTooltip(places.List(*row).toStdString(), shown, offset, HourMinutePattern()));
 }
 
 void Timebox::mMarkers_Click() {
@@ -386,6 +506,8 @@ mainwindow::WakeupPanel& Timebox::WakeupPanel() {
 void Timebox::mWakeup_Click() {
     menus_.mWakeup->setChecked(!menus_.mWakeup->isChecked());
     if (menus_.mWakeup->isChecked()) {
+        // The wakeup call is set on the present.
+        if (shownAt_) ShowMoment(std::nullopt, services_.clock.Read());
         WakeupPanel().ShowCaption(QString::fromStdString(WakeupCall::PanelCaption(banner_->Place().toStdString())));
         ShowPanel(true);
     } else {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "locations/zonetable.h"
@@ -69,12 +70,13 @@ public:
 
     // The one-second tick (Timer1's event): reads the clock once and shows the
     // place's time, its offsets when they changed, the globe, the shading at a
-    // new minute, and the alarm's step.
+    // new minute, and the alarm's step. While the user looks at another
+    // moment, the window shows that moment; the alarm runs on the present.
     void Tick();
 
     // What the last tick or selection showed, for tests and the benchmark.
     struct Shown {
-        timecalc::HostReading reading;  // the reading it was worked out from (LocalBias in it)
+        timecalc::HostReading reading;  // the reading shown (LocalBias in it): now, or the moment looked at
         mainwindow::PlaceClock place;   // the selected place's clock (ZoneBias, ZoneNow)
         int globeFrame = 0;             // LastGlobeFrame
         timecalc::SerialDate wakeupAt = 0;  // WakeupAt: the alarm's time of day; 0: none
@@ -103,10 +105,13 @@ private:
     std::optional<std::string> Stored(const char* key) const;
 
     // ---------------------------------------------------------------- clock and places
+    // The tick's work for one reading of the present.
+    void Step(const timecalc::HostReading& now);
     // Shows the place clock and the strip for a reading; `selectionChanged`:
     // another place, so its offsets show even if they equal the last ones.
     void ShowPlaceClock(const timecalc::HostReading& reading, bool selectionChanged);
-    void ShowTime();
+    // TimeLabel; minimised, the caption shows the place's present time.
+    void ShowTime(const timecalc::HostReading& now);
     void ShowDayNight(const timecalc::HostReading& reading);
     void mFormat_Click(int index);
     void Combo1_Click();  // the selection update
@@ -115,6 +120,23 @@ private:
     void mMarkers_Click();
     void mDayNight_Click();
     bool WakeupShown() const;
+
+    // ---------------------------------------------------------------- another moment and the sun's times
+    // What the window shows for the present reading `now`: now itself, or
+    // the moment the user looks at with the host's offset then.
+    timecalc::HostReading Displayed(const timecalc::HostReading& now) const;
+    // Moves the shown moment (empty: back to now) and shows it.
+    void ShowMoment(std::optional<std::int64_t> instant, const timecalc::HostReading& now);
+    // The keys that move the shown moment (Right, Left, PageDown, PageUp,
+    // Home, Escape); false for any other.
+    bool MoveShownMoment(int keyCode, const timecalc::HostReading& now);
+    // The second line under the place's name: the shown moment, the sun's times.
+    void ShowSecondLine(const timecalc::HostReading& now);
+    std::string SunLine();
+    // The hours and minutes of the chosen format, for the second line and the tooltips.
+    std::string HourMinutePattern() const;
+    // The tooltip of a drawn marker under the pointer at map pixels (x, y).
+    QString MarkerTooltipAt(int x, int y) const;
 
     // ---------------------------------------------------------------- wakeup call
     void mWakeup_Click();
@@ -144,6 +166,13 @@ private:
     timecalc::HostReading reading_;  // the last reading shown
     mainwindow::PlaceClock place_;   // the selected place's clock at that reading
     std::int64_t dayNightMinute_ = 0;  // the minute the night shading was last worked out for
+    std::optional<std::int64_t> shownAt_;  // the moment looked at (GMT seconds); empty: now
+    std::string shortTimePattern_;         // the desktop's short time, for the system format
+    // The sun's times last worked out: for this row and day start on the place's clock.
+    int sunRow_ = -1;
+    std::int64_t sunDay_ = 0;
+    std::string sunPattern_;
+    std::string sunText_;
     unsigned long long selectionUpdates_ = 0;  // selection updates begun, to spot a newer one
     bool unloaded_ = false;
 

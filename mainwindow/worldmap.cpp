@@ -1,6 +1,8 @@
 #include "worldmap.h"
 
 #include <QCursor>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QImage>
 
 #include "mapmarkers.h"
@@ -50,6 +52,22 @@ WorldMap::WorldMap(QWidget* surface, const QCursor& hand) : QObject(surface) {
             [this](int keyCode, Qt::KeyboardModifiers) { emit KeyDown(keyCode); });
     connect(Picture1_, &toolkit::PictureBox::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { emit MouseDown(x, y); });
+    connect(Picture1_, &toolkit::PictureBox::Wheel, this, &WorldMap::Wheel);
+    Picture1_->installEventFilter(this);
+}
+
+bool WorldMap::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Picture1_ || event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    // Map pixels, as a click reports them: inside the border.
+    const QPoint inner = help->pos() - QPoint(Picture1_->BorderWidth(), Picture1_->BorderWidth());
+    const QString text = tooltipSource_ ? tooltipSource_(inner.x(), inner.y()) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), text, Picture1_);
+    }
+    return true;
 }
 
 void WorldMap::DrawSelectedMarker(const locations::ZoneTable& table, int row, const QString& text) {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "locations/zonetable.h"
 
@@ -37,12 +38,21 @@ public:
     void ShowNight(const timecalc::SunPosition& sun);
     void HideNight();
 
+    // The tooltip for a pointer resting at (x, y) map pixels; empty: none.
+    using TooltipSource = std::function<QString(int x, int y)>;
+    void SetTooltipSource(TooltipSource source) { tooltipSource_ = std::move(source); }
+
 signals:
     void KeyDown(int keyCode);
     void MouseDown(int x, int y);  // map pixels
+    void Wheel(int steps);         // notches: positive away from the user
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     toolkit::PictureBox* Picture1_;
+    TooltipSource tooltipSource_;
 };
 
 }  // namespace mainwindow

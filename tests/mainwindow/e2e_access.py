@@ -83,7 +83,9 @@ def find_all(root, name):
     def walk(node, depth):
         if node is None or depth > 30:
             return
-        if node.name == name:
+        # A label that shows a value is named for what it shows, then the
+        # value: "Place time, Sunday 04:09 pm".
+        if node.name == name or node.name.startswith(name + ", "):
             found.append(node)
         for index in range(node.childCount):
             walk(node.getChildAtIndex(index), depth + 1)
@@ -162,11 +164,17 @@ if not re.fullmatch(r"\w+:  \d\d:\d\d [ap]m", time_label.description):
     fail("the time reads %r" % time_label.description)
 if daylight.description not in ("Standard Time", "Daylight Savings Time"):
     fail("the daylight label reads %r" % daylight.description)
+# A screen reader that reads names alone hears the values too.
+for node, fixed in ((place, "Place"), (time_label, "Place time"), (daylight, "Daylight saving")):
+    if node.name != "%s, %s" % (fixed, node.description):
+        fail("%s is named %r" % (fixed, node.name))
 for segment in ("Std. GMT Bias", "Current GMT Bias", "Local Time Bias"):
     said = find(segment).description
     print("strip: %r" % said)
     if not re.fullmatch(re.escape(segment) + r": [+-]\d\d:\d\d Hours", said):
         fail("the strip segment %s reads %r" % (segment, said))
+    if find(segment).name != segment + ", " + said:
+        fail("the strip segment %s is named %r" % (segment, find(segment).name))
 if find("World time-zone map").description != place.description:
     fail("the map's description is not the place")
 find("Globe facing the noon meridian")
@@ -279,6 +287,44 @@ wait_for(lambda: not showing(find("Set")), 5, "Cancel to hide the panel")
 if enabled(find("Cancel")):
     fail("Cancel left the alarm armed")
 print("cancelled; the panel is hidden")
+
+# ---------------------------------------------------------------- another moment and the sun's times (real keys)
+# The map has the keys again: Right shows the next whole hour of the place.
+def showing_named(name):
+    return [node for node in find_all(app, name) if showing(node)]
+
+
+xdotool("key", "Right")
+moment = wait_for(lambda: showing_named("Shown moment"), 5, "the shown-moment line")[0]
+print("moment:", moment.name)
+if not re.fullmatch(r"Shown moment, in \d+ min · here \w+:? ?\d\d:\d\d [ap]m", moment.name):
+    fail("the shown-moment line reads %r" % moment.name)
+wait_for(lambda: re.search(r":00 [ap]m$", time_label.description), 5,
+         "the time to show the whole hour (it reads %r)" % time_label.description)
+xdotool("key", "alt+o")
+xdotool("key", "Up", "Return")  # the last item, Day and Night
+sun = wait_for(lambda: showing_named("Sunrise and sunset"), 5, "the sun's times")[0]
+print("sun:", sun.name)
+if not re.fullmatch(r"Sunrise and sunset, (Sunrise \d\d:\d\d [ap]m · Sunset \d\d:\d\d [ap]m|Sun up all day|Sun down all day)",
+                    sun.name):
+    fail("the sun's times read %r" % sun.name)
+time.sleep(0.5)
+save_screenshot("moment_and_sun")
+xdotool("key", "Escape")
+wait_for(lambda: not showing_named("Shown moment"), 5, "Escape to come back to now")
+# The wheel over the map, turned towards the user: later.
+box = find("World time-zone map").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 3))
+xdotool("click", "5")
+wheeled = wait_for(lambda: showing_named("Shown moment"), 5, "the wheel to move the clock")[0]
+if not wheeled.name.startswith("Shown moment, in "):
+    fail("the wheel turned towards the user shows %r" % wheeled.name)
+xdotool("key", "Home")
+wait_for(lambda: not showing_named("Shown moment"), 5, "Home to come back to now")
+xdotool("key", "alt+o")
+xdotool("key", "Up", "Return")  # Day and Night off again
+wait_for(lambda: not showing_named("Sunrise and sunset"), 5, "the sun's times to go with Day and Night")
+print("another moment and the sun's times: by name, and gone again")
 
 # ---------------------------------------------------------------- the About box
 xdotool("key", "alt+h")

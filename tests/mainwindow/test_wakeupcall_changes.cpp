@@ -20,7 +20,9 @@
 namespace {
 
 using mainwindow::WakeupCall;
+using testsupport::CLocalSeconds;
 using testsupport::CLocalTime;
+using testsupport::COffsetMinutes;
 using testsupport::GmtSeconds;
 using testsupport::ScopedTz;
 
@@ -28,14 +30,7 @@ constexpr std::string_view k12 = timecalc::kTime12;
 constexpr std::string_view k24 = timecalc::kTime24;
 
 // The place: the present TZ, as the C library reads it.
-int COffsetMinutes(std::int64_t gmtSeconds) { return static_cast<int>(CLocalTime(gmtSeconds).tm_gmtoff / 60); }
 const WakeupCall::OffsetAt kPlace = COffsetMinutes;
-
-// The C library's reading of an instant, local seconds.
-std::int64_t CLocalSeconds(std::int64_t gmtSeconds) {
-    std::tm local = CLocalTime(gmtSeconds);
-    return static_cast<std::int64_t>(timegm(&local));
-}
 
 // A local reading as an alarm text on the 24-hour clock.
 std::string AlarmTextOf(std::int64_t localSeconds) {

@@ -111,6 +111,16 @@ inline std::vector<CPeriod> CPeriods(std::int64_t from, std::int64_t to, std::in
     return periods;
 }
 
+// The present TZ's offset at an instant, minutes east of GMT, as the C library
+// reads it: a place's offsets for code that takes them as a function.
+inline int COffsetMinutes(std::int64_t gmtSeconds) { return static_cast<int>(CLocalTime(gmtSeconds).tm_gmtoff / 60); }
+
+// The C library's local reading of an instant, as local seconds.
+inline std::int64_t CLocalSeconds(std::int64_t gmtSeconds) {
+    std::tm local = CLocalTime(gmtSeconds);
+    return static_cast<std::int64_t>(timegm(&local));
+}
+
 // A change of offset of the present TZ.
 struct Change {
     std::int64_t at;  // first second of the new offset

@@ -18,19 +18,15 @@
 
 namespace {
 
+using testsupport::CLocalSeconds;
 using testsupport::CLocalTime;
+using testsupport::COffsetMinutes;
 using testsupport::GmtSeconds;
 using timecalc::CivilInstant;
 using timecalc::CivilKind;
 using timecalc::InstantOfLocal;
 
 // The C library's reading of an instant under the present TZ, local seconds.
-std::int64_t CLocalSeconds(std::int64_t gmtSeconds) {
-    std::tm local = CLocalTime(gmtSeconds);
-    return static_cast<std::int64_t>(timegm(&local));
-}
-
-int COffsetMinutes(std::int64_t gmtSeconds) { return static_cast<int>(CLocalTime(gmtSeconds).tm_gmtoff / 60); }
 
 CivilInstant Expected(std::int64_t reading, const testsupport::Change& change) {
     std::vector<std::int64_t> instants;
