@@ -5,10 +5,10 @@
 // whole hour of the selected place's clock, PageDown / PageUp add / take
 // kDaySeconds, Home and Escape come back to now.
 //
-// The hour-and-minute pattern of the texts is the chosen format's pattern of
-// the alarm time (FormatChoiceOf(index)->alarmFormat, clocktick.h):
-// "hh:mm am/pm" for items 0 and 1, "hh:mm" for item 2. Weekday names are the
-// C library's LC_TIME ones, as timecalc::Format's "dddd" gives them.
+// The texts take the hours and minutes in a display pattern the caller
+// chooses: the window passes "hh:mm am/pm" or "hh:mm" for the 12- and 24-hour
+// formats and the desktop's short time for the system format. Weekday names
+// are the C library's LC_TIME ones, as timecalc::Format's "dddd" gives them.
 #pragma once
 
 #include <cstdint>
