@@ -16,6 +16,7 @@
 #include "toolkit/platformchoice.h"
 #include "toolkit/settingsstore.h"
 #include "toolkit/sound.h"
+#include "toolkit/translations.h"
 #include "toolkit/zonedatabase.h"
 
 int main(int argc, char* argv[]) {
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // The desktop's language; the catalogues sit beside the program's data.
+    toolkit::InstallTranslations(app, QCoreApplication::applicationDirPath());
     // Weekday names and date layouts follow the user's locale.
     std::setlocale(LC_ALL, "");
 

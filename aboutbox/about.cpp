@@ -1,5 +1,6 @@
 #include "about.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -74,7 +75,7 @@ About::About(QWidget* owner)
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About Varnelo"));
+    setWindowTitle(QCoreApplication::translate("About", "About Varnelo"));
     setFixedSize(toolkit::TwipsRect(0, 0, 6150, 3315).size());
     setSizeGripEnabled(false);
     QPalette palette = this->palette();
@@ -96,10 +97,10 @@ About::About(QWidget* owner)
 
     // The licence, where the help page is on this machine, and how to report
     // a problem with the installed package.
-    SizeToText(Label3_[3], QStringLiteral("Licence: GNU GPL 3 or later"));
-    SizeToText(Label3_[1], QStringLiteral("Help: %1").arg(QDir::toNativeSeparators(
+    SizeToText(Label3_[3], QCoreApplication::translate("About", "Licence: GNU GPL 3 or later"));
+    SizeToText(Label3_[1], QCoreApplication::translate("About", "Help: %1").arg(QDir::toNativeSeparators(
                                toolkit::HelpFilePath(QCoreApplication::applicationDirPath()))));
-    Label3_[0]->setText(QStringLiteral("Report problems: reportbug varnelo"));
+    Label3_[0]->setText(QCoreApplication::translate("About", "Report problems: reportbug varnelo"));
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -116,7 +117,7 @@ QString About::Get_Version() {
 }
 
 void About::Form_Load() {
-    SizeToText(Label3_[2], QStringLiteral("Version:  ") + Get_Version());
+    SizeToText(Label3_[2], QCoreApplication::translate("About", "Version:  %1").arg(Get_Version()));
     Label1_->setText(QStringLiteral("Varnelo"));
 }
 

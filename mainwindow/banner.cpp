@@ -1,5 +1,6 @@
 #include "banner.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "toolkit/keptsurface.h"
 #include "toolkit/twips.h"
 #include "windowlook.h"
+#include "words.h"
 
 namespace mainwindow {
 namespace {
@@ -43,7 +45,7 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     globeArea_ = new toolkit::Label(surface);
     SetTwipsGeometry(globeArea_, kGlobeLeft, kGlobeTop, kGlobeWidth, kGlobeHeight);
     globeArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    globeArea_->setAccessibleName(QStringLiteral("Globe facing the noon meridian"));
+    globeArea_->setAccessibleName(QCoreApplication::translate("Banner", "Globe facing the noon meridian"));
 
     Shape1_ = new toolkit::HatchedRectangle(surface);
     Shape1_->setObjectName(QStringLiteral("Shape1"));
@@ -67,7 +69,7 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     DSTlabel_->setFont(toolkit::SansFont(8.25, true));
     DSTlabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(DSTlabel_, Qt::white);
-    DSTlabel_->SetCaption(QStringLiteral("Standard Time"));
+    DSTlabel_->SetCaption(QString::fromStdString(CurrentWords().standardTime));
 
     Image1_ = new toolkit::Image(surface);
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -108,16 +110,16 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     }
     ShownMoment_->setObjectName(QStringLiteral("ShownMoment"));
     SunTimes_->setObjectName(QStringLiteral("SunTimes"));
-    ShownMoment_->SetAccessibleCaption(QStringLiteral("Shown moment"));
-    SunTimes_->SetAccessibleCaption(QStringLiteral("Sunrise and sunset"));
+    ShownMoment_->SetAccessibleCaption(QCoreApplication::translate("Banner", "Shown moment"));
+    SunTimes_->SetAccessibleCaption(QCoreApplication::translate("Banner", "Sunrise and sunset"));
 
     // Labels whose caption changes are named for what they show; their name
     // carries the caption too.
-    cboText_->SetAccessibleCaption(QStringLiteral("Place"));
-    TimeLabel_->SetAccessibleCaption(QStringLiteral("Place time"));
-    DSTlabel_->SetAccessibleCaption(QStringLiteral("Daylight saving"));
-    Image1_->setAccessibleName(QStringLiteral("Open the list of places"));
-    Combo1_->setAccessibleName(QStringLiteral("Places"));
+    cboText_->SetAccessibleCaption(QCoreApplication::translate("Banner", "Place"));
+    TimeLabel_->SetAccessibleCaption(QCoreApplication::translate("Banner", "Place time"));
+    DSTlabel_->SetAccessibleCaption(QCoreApplication::translate("Banner", "Daylight saving"));
+    Image1_->setAccessibleName(QCoreApplication::translate("Banner", "Open the list of places"));
+    Combo1_->setAccessibleName(QCoreApplication::translate("Banner", "Places"));
 
     connect(Combo1_, &toolkit::ListBox::Click, this, &Banner::PlaceChosen);
     connect(cboText_, &toolkit::Label::Click, this, &Banner::ListToggleAsked);

@@ -1,5 +1,7 @@
 #include "biasstrip.h"
 
+#include "words.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +27,6 @@ std::string Magnitude(int minutes) {
     return text;
 }
 
-std::string Segment(std::string_view label, std::string_view signedHours) {
-    std::string text(label);
-    text += signedHours;
-    text += kBiasUnit;
-    return text;
-}
 
 }  // namespace
 
@@ -43,9 +39,10 @@ BiasStripTexts BiasStripTextsFor(std::string_view standardOffsetText, int zoneBi
     const double standardAsNumber =
         timecalc::StrictNumber<double>(standardOffsetText).value_or(standard);
     BiasStripTexts texts;
-    texts.standard = Segment(kStandardBiasLabel, Sign(standardAsNumber < 0) + Magnitude(standard));
-    texts.current = Segment(kCurrentBiasLabel, SignedHours(zoneBias));
-    texts.local = Segment(kLocalBiasLabel, SignedHours(localBias + zoneBias));
+    const Words& words = CurrentWords();
+    texts.standard = Fill(words.standardBias, {Sign(standardAsNumber < 0) + Magnitude(standard)});
+    texts.current = Fill(words.currentBias, {SignedHours(zoneBias)});
+    texts.local = Fill(words.localBias, {SignedHours(localBias + zoneBias)});
     return texts;
 }
 

@@ -10,11 +10,6 @@
 
 namespace mainwindow {
 
-inline constexpr std::string_view kStandardBiasLabel = "Std. GMT Bias: ";
-inline constexpr std::string_view kCurrentBiasLabel = "Current GMT Bias: ";
-inline constexpr std::string_view kLocalBiasLabel = "Local Time Bias: ";
-inline constexpr std::string_view kBiasUnit = " Hours";
-
 // Sign and magnitude of an offset in minutes: "-" below 0, "+" otherwise, then
 // whole hours and minutes, beyond a day too. SignedHours(0) == "+00:00",
 // SignedHours(-210) == "-03:30", SignedHours(1500) == "+25:00",
@@ -28,7 +23,7 @@ struct BiasStripTexts {
 };
 
 // The three texts for a place whose offset text (its record's field 5) is
-// standardOffsetText, with the present offset zoneBias (minutes east of GMT)
+// standardOffsetText (in the words of words.h), with the present offset zoneBias (minutes east of GMT)
 // and the host's localBias (minutes, GMT = host time + localBias). The
 // difference from the host is localBias + zoneBias. The standard value is the
 // text as a 16-bit integer, its sign that of the text read as a number; a text

@@ -1,5 +1,6 @@
 #include "biasstripview.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -14,7 +15,9 @@ namespace mainwindow {
 namespace {
 
 constexpr int kStripLineWidth = 3;  // pixels
-constexpr std::array<const char*, 3> kSegmentNames{"Std. GMT Bias", "Current GMT Bias", "Local Time Bias"};
+constexpr std::array<const char*, 3> kSegmentNames{QT_TRANSLATE_NOOP("BiasStrip", "Std. GMT Bias"),
+                                                   QT_TRANSLATE_NOOP("BiasStrip", "Current GMT Bias"),
+                                                   QT_TRANSLATE_NOOP("BiasStrip", "Local Time Bias")};
 
 // The strip's layout for its texts as a font measures them.
 BiasStripLayout LayOut(const QFontMetricsF& metrics, const std::array<QString, 3>& texts,
@@ -34,11 +37,11 @@ BiasStripView::BiasStripView(QWidget* surface) : QObject(surface) {
     StatusBar_->SetForeColor(Qt::white);
     StatusBar_->setFont(toolkit::SansFont(8.25, true));
     StatusBar_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    StatusBar_->setAccessibleName(QStringLiteral("Offsets of the place"));
+    StatusBar_->setAccessibleName(QCoreApplication::translate("BiasStrip", "Offsets of the place"));
     for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
         segments_[segment] = new toolkit::Label(StatusBar_);
         segments_[segment]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        segments_[segment]->setAccessibleName(QString::fromLatin1(kSegmentNames[segment]));
+        segments_[segment]->setAccessibleName(QCoreApplication::translate("BiasStrip", kSegmentNames[segment]));
     }
     StatusBar_->SetPaintHandler([this](QPainter& painter) { Paint(painter); });
 }
@@ -51,7 +54,7 @@ void BiasStripView::Show(const std::array<QString, 3>& texts) {
     for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
         toolkit::Label* area = segments_[segment];
         // Named for what it shows, then the value, as screen readers announce it.
-        area->setAccessibleName(toolkit::AccessibleNameWithValue(QString::fromLatin1(kSegmentNames[segment]), texts[segment]));
+        area->setAccessibleName(toolkit::AccessibleNameWithValue(QCoreApplication::translate("BiasStrip", kSegmentNames[segment]), texts[segment]));
         area->setAccessibleDescription(texts[segment]);
         area->setGeometry(static_cast<int>(toolkit::TwipsToPixelsF(layout.textLeft[segment])), 0,
                           static_cast<int>(std::ceil(toolkit::TwipsToPixelsF(widths[segment]))) + 1,

@@ -2,6 +2,7 @@
 
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
+#include "words.h"
 
 namespace mainwindow {
 
@@ -10,7 +11,7 @@ timecalc::SerialDate PlaceClock::ZoneNow() const {
 }
 
 std::string PlaceClock::DaylightCaption() const {
-    return offset.daylight ? "Daylight Savings Time" : "Standard Time";
+    return offset.daylight ? CurrentWords().daylightTime : CurrentWords().standardTime;
 }
 
 std::string PlaceClock::TimeText(const std::string& clockFormat) const {

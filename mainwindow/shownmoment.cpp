@@ -1,5 +1,7 @@
 #include "shownmoment.h"
 
+#include "words.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,17 +60,16 @@ std::string DistanceText(std::int64_t minutes) {
     std::string text;
     auto add = [&text](std::int64_t count, std::string_view unit) {
         if (!text.empty()) text += ' ';
-        text += std::to_string(count);
-        text += ' ';
-        text += unit;
+        text += Fill(unit, {std::to_string(count)});
     };
+    const Words& words = CurrentWords();
     if (days > 0) {
-        add(days, "d");
-        if (hours > 0) add(hours, "h");
+        add(days, words.days);
+        if (hours > 0) add(hours, words.hours);
         return text;
     }
-    if (hours > 0) add(hours, "h");
-    if (rest > 0 || hours == 0) add(rest, "min");
+    if (hours > 0) add(hours, words.hours);
+    if (rest > 0 || hours == 0) add(rest, words.minutes);
     return text;
 }
 
@@ -113,15 +114,14 @@ std::string ShownMomentLine(std::int64_t now, std::int64_t shown, int hostOffset
     const std::int64_t difference = shown - now;
     std::string line;
     if (difference == 0) {
-        line = "now";
+        line = CurrentWords().now;
     } else {
         const std::int64_t magnitude = difference < 0 ? -difference : difference;
         const std::string distance = DistanceText((magnitude + kSecondsPerMinute / 2) / kSecondsPerMinute);
-        line = difference > 0 ? "in " + distance : distance + " ago";
+        line = Fill(difference > 0 ? CurrentWords().later : CurrentWords().earlier, {distance});
     }
     line += kDot;
-    line += "here ";
-    line += WeekdayAndTime(shown, hostOffsetAtShownMinutes, hourMinutePattern);
+    line += Fill(CurrentWords().here, {WeekdayAndTime(shown, hostOffsetAtShownMinutes, hourMinutePattern)});
     return line;
 }
 

@@ -1,5 +1,7 @@
 #include "suntimestext.h"
 
+#include "words.h"
+
 #include "nightshade.h"
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
@@ -27,15 +29,15 @@ std::optional<std::pair<double, double>> MarkerPosition(const locations::ZoneTab
 std::string SunTimesText(const timecalc::SunTimes& times, const timecalc::OffsetAt& placeOffsets,
                          std::string_view hourMinutePattern) {
     using Kind = timecalc::SunTimes::Kind;
-    const std::string dot = " " + std::string(kMiddleDot) + " ";
+    const Words& words = CurrentWords();
     switch (times.kind) {
     case Kind::RiseAndSet:
-        return "Sunrise " + ClockText(times.sunrise, placeOffsets, hourMinutePattern) + dot + "Sunset " +
-               ClockText(times.sunset, placeOffsets, hourMinutePattern);
+        return Fill(words.sunriseAndSunset, {ClockText(times.sunrise, placeOffsets, hourMinutePattern),
+                                             ClockText(times.sunset, placeOffsets, hourMinutePattern)});
     case Kind::RiseOnly:
-        return "Sunrise " + ClockText(times.sunrise, placeOffsets, hourMinutePattern) + dot + "No sunset";
-    case Kind::UpAllDay: return "Sun up all day";
-    case Kind::DownAllDay: return "Sun down all day";
+        return Fill(words.sunriseNoSunset, {ClockText(times.sunrise, placeOffsets, hourMinutePattern)});
+    case Kind::UpAllDay: return words.sunUpAllDay;
+    case Kind::DownAllDay: return words.sunDownAllDay;
     }
     return {};
 }

@@ -28,6 +28,7 @@
 #include "shownmoment.h"
 #include "suntimestext.h"
 #include "timecalc/format.h"
+#include "translatedwords.h"
 #include "timecalc/sunposition.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/clock.h"
@@ -74,8 +75,10 @@ QString InAlarmFormat(QString text, const std::string& format) {
 
 Timebox::Timebox(TimeboxServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
+    // The plain logic's words in the desktop's language, before anything shows them.
+    mainwindow::SetWords(mainwindow::TranslatedWords());
     setObjectName(QStringLiteral("timebox"));
-    setWindowTitle(kDesignCaption);
+    setWindowTitle(QCoreApplication::translate("Timebox", "World Time"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowIcon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"), QStringLiteral(":/icons/globe16.png")},
@@ -573,7 +576,7 @@ void Timebox::ShowWakeupUpdate(const WakeupCall::Update& update) {
     if (update.ringBegins || update.missed) AnnounceRing(update.minutesLate, update.missed);
     if (update.ring) services_.wavePlayer.PlayWave(AlarmWavePath(), true);
     if (update.invalidTime) {
-        ShowMessage(QStringLiteral("Invalid Alarm Time Specified"));
+        ShowMessage(QCoreApplication::translate("Timebox", "Invalid Alarm Time Specified"));
         panel_->FocusAlarmTime();
     }
 }
@@ -593,8 +596,8 @@ void Timebox::AnnounceRing(int minutesLate, bool missed) {
     notification.image = toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png")).toImage();
     notification.critical = notice.critical;
     if (!missed) {
-        notification.actions = {{QStringLiteral("snooze"), QStringLiteral("Snooze")},
-                                {QStringLiteral("cancel"), QStringLiteral("Cancel")}};
+        notification.actions = {{QStringLiteral("snooze"), QCoreApplication::translate("WakeupPanel", "Snooze")},
+                                {QStringLiteral("cancel"), QCoreApplication::translate("WakeupPanel", "Cancel")}};
     }
     services_.notifier.Show(notification);
     if (!missed && (isMinimized() || !isActiveWindow())) QApplication::alert(this);
@@ -613,11 +616,11 @@ void Timebox::mLocal_Click() {
     toolkit::Launcher& launcher = services_.launcher;
     const QPointer<Timebox> alive(this);
     const auto failed = [this, alive] {
-        if (alive) ShowMessage(QStringLiteral("The date and time settings could not be opened."));
+        if (alive) ShowMessage(QCoreApplication::translate("Timebox", "The date and time settings could not be opened."));
     };
     const std::optional<toolkit::ProgramCall> call = toolkit::DateTimeSettingsCall(launcher);
     if (!call) {
-        ShowMessage(QStringLiteral("No program for the date and time settings was found."));
+        ShowMessage(QCoreApplication::translate("Timebox", "No program for the date and time settings was found."));
         return;
     }
     if (!launcher.StartWatched(*call, failed)) failed();
@@ -631,7 +634,7 @@ void Timebox::mHelpTopics_Click() {
     // page or no page.
     const QPointer<Timebox> alive(this);
     const auto failed = [this, alive, page] {
-        if (alive) ShowMessage(QStringLiteral("The help page could not be opened. It is the file\n%1").arg(page));
+        if (alive) ShowMessage(QCoreApplication::translate("Timebox", "The help page could not be opened. It is the file\n%1").arg(page));
     };
     if (!services_.launcher.StartWatched(toolkit::OpenFileCall(page), failed)) failed();
 }

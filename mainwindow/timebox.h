@@ -65,8 +65,8 @@ public:
     // Settings addresses.
     static inline const QString kSettingsApplication = QStringLiteral("VizuvOrev");
     static inline const QString kSettingsSection = QStringLiteral("VizuvOrev");
-    static inline const QString kTitle = QStringLiteral("Varnelo");             // application title
-    static inline const QString kDesignCaption = QStringLiteral("World Time");  // until the first resize
+    // The application title; until the first resize the caption is "World Time".
+    static inline const QString kTitle = QStringLiteral("Varnelo");
 
     // The one-second tick (Timer1's event): reads the clock once and shows the
     // place's time, its offsets when they changed, the globe, the shading at a

@@ -1,5 +1,7 @@
 #include "wakeupcall.h"
 
+#include "words.h"
+
 #include <algorithm>
 #include <string>
 
@@ -244,27 +246,22 @@ std::string WakeupCall::AlarmTextOfScroll(int minutes, std::string_view alarmFor
 }
 
 std::string WakeupCall::PanelCaption(std::string_view placeCaption) {
-    std::string caption = "Wakeup Call will occur at:";
-    caption += '\n';
-    caption += placeCaption;
-    caption += " time";
-    return caption;
+    const Words& words = CurrentWords();
+    return words.wakeupWillOccur + '\n' + Fill(words.placeTime, {placeCaption});
 }
 
 WakeupCall::Notice WakeupCall::NoticeOf(std::string_view alarmText, std::string_view placeCaption, int minutesLate,
                                         bool missed) {
-    Notice notice{.title = "Wakeup Call", .body = std::string(alarmText), .critical = !missed};
+    const Words& words = CurrentWords();
+    Notice notice{.title = words.wakeupCall, .body = Fill(words.alarmInPlace, {alarmText, placeCaption}),
+                  .critical = !missed};
     if (missed) {
-        notice.title += ' ';
-        notice.title += alarmText;
-        notice.title += " missed";
-    } else if (minutesLate > 0) {
-        notice.title += ' ';
-        notice.title += alarmText;
-        notice.title += " (" + std::to_string(minutesLate) + (minutesLate == 1 ? " minute late)" : " minutes late)");
+        notice.title = Fill(words.missed, {alarmText});
+    } else if (minutesLate == 1) {
+        notice.title = Fill(words.oneMinuteLate, {alarmText});
+    } else if (minutesLate > 1) {
+        notice.title = Fill(words.minutesLate, {alarmText, std::to_string(minutesLate)});
     }
-    notice.body += " in ";
-    notice.body += placeCaption;
     return notice;
 }
 

@@ -1,5 +1,6 @@
 #include "wakeuppanel.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -8,6 +9,7 @@
 #include "toolkit/bitmaps.h"
 #include "toolkit/controls.h"
 #include "windowlook.h"
+#include "words.h"
 
 namespace mainwindow {
 namespace {
@@ -26,7 +28,7 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
     SetTwipsGeometry(this, 0, 630, 9045, 5055);
     setAutoFillBackground(true);
     hide();
-    setAccessibleName(QStringLiteral("Wakeup call"));
+    setAccessibleName(QCoreApplication::translate("WakeupPanel", "Wakeup call"));
 
     Label1_ = new toolkit::Label(this);
     Label1_->setObjectName(QStringLiteral("Label1"));
@@ -36,13 +38,13 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
     Label1_->setFont(toolkit::SansFont(kLabel1Points, true));
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setWordWrap(true);
-    Label1_->SetCaption(QStringLiteral("Wakeup Call will occur at:"));
+    Label1_->SetCaption(QString::fromStdString(CurrentWords().wakeupWillOccur));
 
     Image2_ = new toolkit::Image(this);
     Image2_->setObjectName(QStringLiteral("Image2"));
     SetTwipsGeometry(Image2_, 420, 1155, 480, 480);
     Image2_->SetPicture(toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png"), devicePixelRatioF()));
-    Image2_->setAccessibleName(QStringLiteral("Alarm clock"));
+    Image2_->setAccessibleName(QCoreApplication::translate("WakeupPanel", "Alarm clock"));
 
     AlarmTime_ = new QTextEdit(this);
     AlarmTime_->setObjectName(QStringLiteral("AlarmTime"));
@@ -62,7 +64,7 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
         palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
         AlarmTime_->setPalette(palette);
     }
-    AlarmTime_->setAccessibleName(QStringLiteral("Wakeup time"));
+    AlarmTime_->setAccessibleName(QCoreApplication::translate("WakeupPanel", "Wakeup time"));
     AlarmTime_->setPlainText(alarmText);
 
     HScroll1_ = new QScrollBar(Qt::Horizontal, this);
@@ -74,14 +76,14 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
     HScroll1_->setValue(360);
     HScroll1_->setTracking(false);  // Change when the thumb is let go, not while dragging
     HScroll1_->setFocusPolicy(Qt::StrongFocus);  // the arrow keys step it
-    HScroll1_->setAccessibleName(QStringLiteral("Wakeup time in minutes after midnight"));
+    HScroll1_->setAccessibleName(QCoreApplication::translate("WakeupPanel", "Wakeup time in minutes after midnight"));
 
     Label2_ = new toolkit::Label(this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     SetTwipsGeometry(Label2_, 1365, 2205, 5055, 330);
     Label2_->setFont(toolkit::SansFont(9.75, false));
     Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2_->SetCaption(QStringLiteral("Time Remaining Until Wakeup Call: (hh:mm:ss)"));
+    Label2_->SetCaption(QCoreApplication::translate("WakeupPanel", "Time Remaining Until Wakeup Call: (hh:mm:ss)"));
 
     AlarmRemaining_ = new toolkit::Label(this);
     AlarmRemaining_->setObjectName(QStringLiteral("AlarmRemaining"));
@@ -91,18 +93,18 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
     AlarmRemaining_->SetBorder(true);
     SetTextColor(AlarmRemaining_, Qt::black);
     AlarmRemaining_->SetCaption(QStringLiteral("00:00:00"));
-    AlarmRemaining_->SetAccessibleCaption(QStringLiteral("Time remaining until the wakeup call"));
+    AlarmRemaining_->SetAccessibleCaption(QCoreApplication::translate("WakeupPanel", "Time remaining until the wakeup call"));
 
     const auto button = [this](QPushButton*& target, const char* name, int left, int width, const char* caption) {
-        target = new QPushButton(QString::fromLatin1(caption), this);
+        target = new QPushButton(QCoreApplication::translate("WakeupPanel", caption), this);
         target->setObjectName(QString::fromLatin1(name));
         SetTwipsGeometry(target, left, 3045, width, 435);
         target->setAutoDefault(false);
     };
-    button(Command3_, "Command3", 3780, 1170, "Set");
-    button(Command4_, "Command4", 5040, 1275, "Sound Test");
-    button(Command2_, "Command2", 6405, 1065, "Snooze");
-    button(Command1_, "Command1", 7560, 1065, "Cancel");
+    button(Command3_, "Command3", 3780, 1170, QT_TRANSLATE_NOOP("WakeupPanel", "Set"));
+    button(Command4_, "Command4", 5040, 1275, QT_TRANSLATE_NOOP("WakeupPanel", "Sound Test"));
+    button(Command2_, "Command2", 6405, 1065, QT_TRANSLATE_NOOP("WakeupPanel", "Snooze"));
+    button(Command1_, "Command1", 7560, 1065, QT_TRANSLATE_NOOP("WakeupPanel", "Cancel"));
     // Tab and Shift+Tab go round the panel's controls left to right.
     QWidget::setTabOrder(AlarmTime_, HScroll1_);
     QWidget::setTabOrder(HScroll1_, Command3_);

@@ -1,5 +1,6 @@
 #include "worldmap.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -46,7 +47,7 @@ WorldMap::WorldMap(QWidget* surface, const QCursor& hand) : QObject(surface) {
     Picture1_->KeepDrawing();
     Picture1_->setCursor(hand);
     Picture1_->setFocusPolicy(Qt::ClickFocus);
-    Picture1_->setAccessibleName(QStringLiteral("World time-zone map"));
+    Picture1_->setAccessibleName(QCoreApplication::translate("WorldMap", "World time-zone map"));
 
     connect(Picture1_, &toolkit::PictureBox::KeyDown, this,
             [this](int keyCode, Qt::KeyboardModifiers) { emit KeyDown(keyCode); });

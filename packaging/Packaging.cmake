@@ -14,6 +14,7 @@ set(VARNELO_PACKAGING_BUILD ${PROJECT_BINARY_DIR}/packaging)
 # The program and its data, side by side.
 install(TARGETS varnelo RUNTIME DESTINATION ${VARNELO_INSTALL_APPDIR})
 install(FILES ${VARNELO_DATA_FILES} DESTINATION ${VARNELO_INSTALL_APPDIR})
+install(FILES ${VARNELO_QM_FILES} DESTINATION ${VARNELO_INSTALL_APPDIR}/translations)
 
 # bin/varnelo -> ../lib/varnelo/varnelo. The program finds its data through
 # the resolved path of its executable, so the link is enough.

@@ -8,6 +8,8 @@ set -euo pipefail
 run_packages=(
   g++ cmake ninja-build pkg-config   # compiler and build
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Qt 6 Widgets and its resource compiler
+  qt6-tools-dev qt6-l10n-tools       # lupdate and lrelease: the catalogues of the texts in other languages
+  qt6-translations-l10n              # Qt's own catalogues, so its standard buttons speak the same language
   qt6-qpa-plugins                    # Qt's platform plugins (X11, offscreen)
   fonts-liberation2                  # Liberation Sans, the window's sans-serif
   libcanberra-dev libcanberra-pulse  # event sounds through the desktop's sound server
