@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1 time</source>
-        <translation>heure de %1</translation>
+        <translation>%1, heure locale</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
