@@ -5,301 +5,302 @@
     <name>About</name>
     <message>
         <source>About Varnelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Varnelo</translation>
     </message>
     <message>
         <source>Licence: GNU GPL 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: GNU GPL 3 oder neuer</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: %1</translation>
     </message>
     <message>
         <source>Report problems: reportbug varnelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme melden: reportbug varnelo</translation>
     </message>
     <message>
         <source>Version:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:  %1</translation>
     </message>
 </context>
 <context>
     <name>Banner</name>
     <message>
         <source>Globe facing the noon meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>Globus, zum Mittagsmeridian gedreht</translation>
     </message>
     <message>
         <source>Shown moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigter Zeitpunkt</translation>
     </message>
     <message>
         <source>Sunrise and sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang und -untergang</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Place time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit am Ort</translation>
     </message>
     <message>
         <source>Daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Open the list of places</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortsliste öffnen</translation>
     </message>
     <message>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Orte</translation>
     </message>
 </context>
 <context>
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Abweichung von GMT</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Abweichung von GMT</translation>
     </message>
     <message>
         <source>Local Time Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung von der Lokalzeit</translation>
     </message>
     <message>
         <source>Offsets of the place</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitabweichungen des Ortes</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>System Date &amp;&amp; Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemeinstellungen für Datum &amp;&amp; Uhrzeit</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckruf</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>System Format (Regional Settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemformat (Regionale Einstellungen)</translation>
     </message>
     <message>
         <source>12 Hour Format (AM or PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>12-Stunden-Format (AM oder PM)</translation>
     </message>
     <message>
         <source>24 Hour Format</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Stunden-Format</translation>
     </message>
     <message>
         <source>World Location Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortsmarkierungen auf der Weltkarte</translation>
     </message>
     <message>
         <source>&amp;Day and Night</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag und Nacht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe&amp;themen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltzeit</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Weckzeit angegeben</translation>
     </message>
     <message>
         <source>The date and time settings could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen für Datum und Uhrzeit konnten nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>No program for the date and time settings was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Programm für die Einstellungen von Datum und Uhrzeit gefunden.</translation>
     </message>
     <message>
         <source>The help page could not be opened. It is the file
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden. Es ist die Datei
+%1</translation>
     </message>
 </context>
 <context>
     <name>WakeupPanel</name>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Wakeup call</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckruf</translation>
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker</translation>
     </message>
     <message>
         <source>Wakeup time</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckzeit</translation>
     </message>
     <message>
         <source>Wakeup time in minutes after midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckzeit in Minuten nach Mitternacht</translation>
     </message>
     <message>
         <source>Time Remaining Until Wakeup Call: (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit bis zum Weckruf: (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Time remaining until the wakeup call</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit bis zum Weckruf</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen</translation>
     </message>
     <message>
         <source>Sound Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangtest</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal ggü. GMT: %1 Std.</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell ggü. GMT: %1 Std.</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ggü. Lokalzeit: %1 Std.</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Standard Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalzeit</translation>
     </message>
     <message>
         <source>Wakeup Call will occur at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckruf erfolgt um:</translation>
     </message>
     <message>
         <source>%1 time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit %1</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckruf</translation>
     </message>
     <message>
         <source>Wakeup Call %1 (1 minute late)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckruf %1 (1 Minute verspätet)</translation>
     </message>
     <message>
         <source>Wakeup Call %1 (%2 minutes late)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckruf %1 (%2 Minuten verspätet)</translation>
     </message>
     <message>
         <source>Wakeup Call %1 missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Weckruf %1 verpasst</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1</translation>
     </message>
     <message>
         <source>%1 ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 T.</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std.</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>here %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hier %1</translation>
     </message>
     <message>
         <source>Sunrise %1 · Sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang %1 · -untergang %2</translation>
     </message>
     <message>
         <source>Sunrise %1 · No sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang %1 · kein Untergang</translation>
     </message>
     <message>
         <source>Sun up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne geht nicht unter</translation>
     </message>
     <message>
         <source>Sun down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne geht nicht auf</translation>
     </message>
 </context>
 <context>
     <name>WorldMap</name>
     <message>
         <source>World time-zone map</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltkarte der Zeitzonen</translation>
     </message>
 </context>
 </TS>
