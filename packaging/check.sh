@@ -37,7 +37,8 @@ dpkg-deb --contents "$deb" | tee "$work/contents.txt"
 # ---------------------------------------------------------------- 2. layout
 app_id=invalid.varnelo.varnelo
 for path in ./usr/lib/varnelo/varnelo ./usr/lib/varnelo/maindata.dat ./usr/lib/varnelo/alarm.wav \
-    ./usr/lib/varnelo/Pellicor.html "./usr/share/applications/$app_id.desktop" \
+    ./usr/lib/varnelo/Pellicor.html ./usr/lib/varnelo/translations/varnelo_{de,es,fr}.qm \
+    "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     ./usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/varnelo.png \
     ./usr/share/man/man1/varnelo.1.gz ./usr/share/doc/varnelo/copyright ./usr/share/doc/varnelo/changelog.gz; do

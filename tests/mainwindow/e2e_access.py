@@ -6,7 +6,12 @@ read back through the accessibility bus (AT-SPI), by the accessible names the
 window gives its controls. Run by e2e_access.sh, which starts the display,
 the window manager, the session and accessibility buses and the program.
 
-Usage: e2e_access.py SCREENSHOT_FOLDER FRAMEBUFFER_FILE
+With a catalogue, the program runs in that catalogue's language: the menus,
+the wakeup panel, its caption and the About box must read in it, by the
+translated names, and their screenshots are left; the English walk through
+is left out.
+
+Usage: e2e_access.py SCREENSHOT_FOLDER FRAMEBUFFER_FILE [CATALOGUE.ts]
 """
 import re
 import struct
@@ -153,6 +158,53 @@ def click(node):
 
 app = wait_for(application, 30, "the program on the accessibility bus")
 print("application:", app.name)
+
+
+# ---------------------------------------------------------------- in another language
+def in_language(catalogue):
+    import xml.etree.ElementTree as ElementTree
+    translated = {}
+    for context in ElementTree.parse(catalogue).getroot().iter("context"):
+        for message in context.iter("message"):
+            translated[(context.findtext("name"), message.findtext("source"))] = message.findtext("translation")
+
+    def tr(context, source):
+        return translated[(context, source)]
+
+    def shown(text):  # a caption as a screen reader reads it: access keys gone
+        return text.replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+    def key(text):
+        return text.replace("&&", "")[text.replace("&&", "").index("&") + 1].lower()
+
+    for source in ("&File", "&Options", "&Help"):
+        find(shown(tr("Menus", source)))
+    find(tr("Banner", "Place time"))
+    find(tr("WorldMap", "World time-zone map"))
+    print("menus:", [shown(tr("Menus", source)) for source in ("&File", "&Options", "&Help")])
+    time.sleep(0.5)
+    save_screenshot("window")
+    xdotool("key", "alt+" + key(tr("Menus", "&File")))
+    xdotool("key", "Down", "Return")
+    alarm = find(tr("WakeupPanel", "Wakeup time"))
+    wait_for(lambda: showing(alarm), 5, "the wakeup panel")
+    for button in ("Set", "Sound Test", "Snooze", "Cancel"):
+        find(shown(tr("WakeupPanel", button)))
+    find(tr("WakeupPanel", "Time remaining until the wakeup call"))
+    print("panel:", [shown(tr("WakeupPanel", button)) for button in ("Set", "Sound Test", "Snooze", "Cancel")])
+    time.sleep(0.5)
+    save_screenshot("panel")
+    xdotool("key", "alt+" + key(tr("Menus", "&Help")))
+    xdotool("key", "Up", "Return")  # the last item, About
+    wait_for(lambda: find_all(app, tr("About", "About Varnelo")), 5, "the About box")
+    time.sleep(1.0)
+    save_screenshot("about")
+    print("PASS")
+    sys.exit(0)
+
+
+if len(sys.argv) > 3:
+    in_language(sys.argv[3])
 
 # ---------------------------------------------------------------- reading by name
 place = find("Place")

@@ -6,12 +6,15 @@
 # e2e_access.py types real keys (xdotool) and reads and presses the controls
 # by their accessible names (AT-SPI). Leaves screenshots of the open list,
 # the wakeup panel with the longest place name and the About box.
-# Usage: e2e_access.sh PROGRAM OUTPUT_DIR
+# With a catalogue, the program runs in its language (LANGUAGE set from the
+# file's name, varnelo_<language>.ts) and e2e_access.py reads the window in it.
+# Usage: e2e_access.sh PROGRAM OUTPUT_DIR [CATALOGUE.ts]
 # Everything started here is stopped on every way out.
 set -euo pipefail
 
 program=$1
 output=$2
+catalogue=${3:-}
 mkdir -p "$output"
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +34,10 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME/VizuvOrev" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=C TZ=UTC
+if [[ -n "$catalogue" ]]; then
+  language=$(basename "$catalogue" .ts)
+  export LANGUAGE=${language#varnelo_}
+fi
 # No sound server: a ringing alarm falls back to the bell.
 export PULSE_SERVER=unix:/nonexistent/no-such-server
 # Leaks are not this test's concern; the program is stopped, not closed.
@@ -80,5 +87,6 @@ for ((i = 0; i < 50; i++)); do frame_fits && break; sleep 0.1; done
 frame_fits || fail "the window's $frame reaches past the 1280x1024 screen"
 echo "placed on the screen: $frame"
 
-/usr/bin/python3 "$here/e2e_access.py" "$output" "$work/fb/Xvfb_screen0" || fail "keyboard and screen-reader checks"
+/usr/bin/python3 "$here/e2e_access.py" "$output" "$work/fb/Xvfb_screen0" ${catalogue:+"$catalogue"} ||
+  fail "keyboard and screen-reader checks"
 echo PASS
