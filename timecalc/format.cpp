@@ -1,5 +1,7 @@
 #include "format.h"
 
+#include "instant.h"
+
 #include <langinfo.h>
 
 #include <algorithm>
@@ -160,10 +162,9 @@ constexpr double kEndMoment = 2958466;
 
 bool InCalendar(SerialDate value) { return std::isfinite(value) && value > kFirstMoment - 1 && value < kEndMoment; }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 bool ValidDate(int year, int month, int day) {
     return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);

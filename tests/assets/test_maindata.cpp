@@ -31,6 +31,7 @@
 #include "locations/zonetable.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/tz_reference.h"
+#include "timecalc/instant.h"
 #include "timecalc/serialdate.h"
 #include "timecalc/systray.h"
 
@@ -227,7 +228,7 @@ TEST_F(MainData, OffsetsAgreeWithTheTzDatabase) {
     const Exceptions exceptions = ReadExceptions(AssetsDir() / "maindata-exceptions.txt");
     const int firstDay = static_cast<int>(timecalc::MakeDate(2026, 1, 1));
     const int endDay = static_cast<int>(timecalc::MakeDate(2028, 1, 1));
-    constexpr int kUnixEpochSerial = 25569;  // 1 January 1970
+    constexpr int kUnixEpochSerial = static_cast<int>(timecalc::kUnixEpochSerial);  // 1 January 1970
     long checked = 0, disagreed = 0, listedButRight = 0;
     std::vector<std::string> unlisted;  // lines the exceptions file lacks
     ScopedTimeZone timeZone;
