@@ -9,6 +9,9 @@
 // rings as before and the tick never waits.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "mainwindow/timebox.h"
+#include "mainwindow/words.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_fixture.h"
@@ -169,6 +173,31 @@ protected:
 
     std::unique_ptr<NotificationService> service_;
 };
+
+// The program in German: the notification service is sent the notice in it.
+class NoticeInGerman : public NoticeWithService {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(german_.load(QStringLiteral(VARNELO_APP_DIR "/translations/varnelo_de.qm")));
+        QCoreApplication::installTranslator(&german_);
+        NoticeWithService::SetUp();
+    }
+    void TearDown() override {
+        NoticeWithService::TearDown();
+        QCoreApplication::removeTranslator(&german_);
+        mainwindow::SetWords({});  // English again for the other tests
+    }
+    QTranslator german_;
+};
+
+TEST_F(NoticeInGerman, TitleBodyAndActionsAreGerman) {
+    RingAndWaitForNotice(7, 0);
+    const NotificationService::Notice& notice = service_->Notices().back();
+    EXPECT_EQ(notice.summary, QStringLiteral("Weckruf"));
+    EXPECT_EQ(notice.body, QStringLiteral("07:00 am in ") + ui(window_).cboText()->Caption());
+    EXPECT_EQ(notice.actions, (QStringList{QStringLiteral("snooze"), QStringLiteral("Schlummern"),
+                                           QStringLiteral("cancel"), QStringLiteral("Abbrechen")}));
+}
 
 TEST_F(NoticeWithService, RingShowsTheNoticeAndItsMinuteEndWithdrawsIt) {
     const uint id = RingAndWaitForNotice(7, 0);
