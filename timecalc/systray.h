@@ -3,6 +3,11 @@
 // of the listed places (place daylight time adds 60 minutes to its offset).
 // Pure arithmetic on values passed in: the present moment too, as the host's
 // local time of one reading of its clock (hostreading.h).
+// The host-bias routines work from a zone record (toolkit/hostzone.h builds
+// the host's). The window does not use them for its own clock: it takes
+// LocalBias from each reading of the clock, the offset of that very instant,
+// which a record of two yearly rule dates on the local clock cannot give in
+// the hour that repeats, nor for a zone that changes more than twice a year.
 #pragma once
 
 #include <cstdint>
