@@ -18,12 +18,12 @@
 #include <exception>
 #include <limits>
 
-#include "aboutbox/about.h"
 #include "banner.h"
 #include "biasstrip.h"
 #include "biasstripview.h"
 #include "chooser.h"
 #include "clocktick.h"
+#include "menucommands.h"
 #include "mapmarkers.h"
 #include "shownmoment.h"
 #include "suntimestext.h"
@@ -33,7 +33,6 @@
 #include "toolkit/bitmaps.h"
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
-#include "toolkit/desktopprograms.h"
 #include "toolkit/hostlocale.h"
 #include "toolkit/launcher.h"
 #include "toolkit/notifications.h"
@@ -99,6 +98,8 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     map_ = new mainwindow::WorldMap(Surface, hand);
     strip_ = new mainwindow::BiasStripView(Surface);
     placement_ = new mainwindow::WindowPlacement(this);
+    commands_ = new mainwindow::MenuCommands(this, services_.launcher, services_.appDirectory,
+                                             [this](const QString& text) { ShowMessage(text); });
     menus_ = mainwindow::BuildMenus(*menuBar());
     shortTimePattern_ = toolkit::ShortTimePattern();
     Timer1 = new toolkit::Timer(this);
@@ -121,7 +122,7 @@ Timebox::~Timebox() = default;
 void Timebox::ConnectEvents() {
     connect(Timer1, &toolkit::Timer::Timeout, this, &Timebox::Tick);
 
-    toolkit::ConnectMenuClick(menus_.mLocal, [this] { mLocal_Click(); });
+    toolkit::ConnectMenuClick(menus_.mLocal, [this] { commands_->OpenDateTimeSettings(); });
     toolkit::ConnectMenuClick(menus_.mWakeup, [this] { mWakeup_Click(); });
     toolkit::ConnectMenuClick(menus_.mExit, [this] { close(); });
     for (int index = 0; index < 3; ++index)
@@ -129,8 +130,8 @@ void Timebox::ConnectEvents() {
                                   [this, index] { mFormat_Click(index); });
     toolkit::ConnectMenuClick(menus_.mMarkers, [this] { mMarkers_Click(); });
     toolkit::ConnectMenuClick(menus_.mDayNight, [this] { mDayNight_Click(); });
-    toolkit::ConnectMenuClick(menus_.mHelpTopics, [this] { mHelpTopics_Click(); });
-    toolkit::ConnectMenuClick(menus_.mAbout, [this] { mAbout_Click(); });
+    toolkit::ConnectMenuClick(menus_.mHelpTopics, [this] { commands_->OpenHelp(); });
+    toolkit::ConnectMenuClick(menus_.mAbout, [this] { commands_->ShowAbout(); });
 
     connect(banner_, &mainwindow::Banner::PlaceChosen, this, &Timebox::Combo1_Click);
     // The selection taken away (no Click then): a bare strip.
@@ -605,42 +606,4 @@ void Timebox::AnnounceRing(int minutesLate, bool missed) {
 
 QString Timebox::AlarmWavePath() const {
     return QFile::decodeName(QByteArray::fromStdString((services_.appDirectory / "alarm.wav").string()));
-}
-
-// ---------------------------------------------------------------- menu commands
-// Outside programs go through the launcher, started directly with their
-// arguments; one that is missing, cannot be started or ends in failure is
-// named in a message box, and nothing changes.
-
-void Timebox::mLocal_Click() {
-    toolkit::Launcher& launcher = services_.launcher;
-    const QPointer<Timebox> alive(this);
-    const auto failed = [this, alive] {
-        if (alive) ShowMessage(QCoreApplication::translate("Timebox", "The date and time settings could not be opened."));
-    };
-    const std::optional<toolkit::ProgramCall> call = toolkit::DateTimeSettingsCall(launcher);
-    if (!call) {
-        ShowMessage(QCoreApplication::translate("Timebox", "No program for the date and time settings was found."));
-        return;
-    }
-    if (!launcher.StartWatched(*call, failed)) failed();
-}
-
-void Timebox::mHelpTopics_Click() {
-    const QString folder = services_.appDirectory.empty() ? QCoreApplication::applicationDirPath()
-                                                          : QString::fromStdString(services_.appDirectory.string());
-    const QString page = toolkit::HelpFilePath(folder);
-    // The viewer (xdg-open) ends in failure when it finds no program for the
-    // page or no page.
-    const QPointer<Timebox> alive(this);
-    const auto failed = [this, alive, page] {
-        if (alive) ShowMessage(QCoreApplication::translate("Timebox", "The help page could not be opened. It is the file\n%1").arg(page));
-    };
-    if (!services_.launcher.StartWatched(toolkit::OpenFileCall(page), failed)) failed();
-}
-
-void Timebox::mAbout_Click() {
-    // Made afresh and released on closing, so its globe starts again at 211.
-    aboutbox::About about(this);
-    about.exec();
 }

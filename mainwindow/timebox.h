@@ -33,6 +33,7 @@ class ZoneDatabase;
 namespace mainwindow {
 class Banner;
 class BiasStripView;
+class MenuCommands;
 class WakeupPanel;
 class WindowPlacement;
 class WorldMap;
@@ -153,10 +154,6 @@ private:
     // The selected place's offset at an instant, for the alarm's lookups.
     mainwindow::WakeupCall::OffsetAt PlaceOffsets() const;
 
-    // ---------------------------------------------------------------- menu commands
-    void mLocal_Click();
-    void mHelpTopics_Click();
-    void mAbout_Click();
     void ShowMessage(const QString& text);  // with the application title as its caption
 
     TimeboxServices services_;
@@ -182,6 +179,7 @@ private:
     mainwindow::BiasStripView* strip_ = nullptr;
     mainwindow::WakeupPanel* panel_ = nullptr;  // nullptr until first needed: WakeupPanel()
     mainwindow::WindowPlacement* placement_ = nullptr;
+    mainwindow::MenuCommands* commands_ = nullptr;  // the date and time settings, the help page, the About box
     mainwindow::Menus menus_;
     toolkit::Timer* Timer1 = nullptr;
 
