@@ -5,7 +5,7 @@
 //   host local seconds  = GMT seconds - 60 * LocalBias   (LocalBias: minutes, west positive)
 //   place local seconds = GMT seconds + 60 * offset      (offset: minutes, east positive)
 // A SerialDate (serialdate.h) is made from local seconds where a display
-// pattern or Part 1.1's calendar operations need one, never the other way.
+// pattern or the calendar operations need one, never the other way.
 #pragma once
 
 #include <cstdint>
