@@ -288,10 +288,7 @@ void Timebox::ShowPlaceClock(const timecalc::HostReading& reading, bool selectio
     if (offsetChanged) banner_->ShowDaylight(QString::fromStdString(place_.DaylightCaption()));
     // A new place's strip is drawn at the end of its selection update.
     if (!selectionChanged && (offsetChanged || hostBiasChanged)) {
-        const mainwindow::BiasStripTexts texts =
-            mainwindow::BiasStripTextsFor(place_.standardText, place_.offset.zoneBias, reading_.localBias);
-        strip_->Show({QString::fromStdString(texts.standard), QString::fromStdString(texts.current),
-                      QString::fromStdString(texts.local)});
+        ShowStrip();
     }
 }
 
@@ -341,13 +338,15 @@ std::string Timebox::SunLine() {
     // Off, nothing is worked out.
     if (!menus_.mDayNight->isChecked() || place_.row < 0) return {};
     // The shown (or present) day of the place: worked out again only for
-    // another day, place or format.
-    const timecalc::OffsetAt offsets = PlaceOffsets();
-    const mainwindow::CivilDaySpan day = mainwindow::CivilDayOf(offsets, place_.gmtSeconds);
+    // another day, place or format, so a tick inside the same day only
+    // compares.
     const std::string pattern = HourMinutePattern();
-    if (place_.row == sunRow_ && day.start == sunDay_ && pattern == sunPattern_) return sunText_;
+    if (place_.row == sunRow_ && place_.gmtSeconds >= sunDay_.start && place_.gmtSeconds < sunDay_.end &&
+        pattern == sunPattern_)
+        return sunText_;
+    const timecalc::OffsetAt offsets = PlaceOffsets();
     sunRow_ = place_.row;
-    sunDay_ = day.start;
+    sunDay_ = mainwindow::CivilDayOf(offsets, place_.gmtSeconds);
     sunPattern_ = pattern;
     const std::optional<timecalc::SunTimes> times =
         mainwindow::SunTimesForDay(ZoneTable, place_.row, offsets, place_.gmtSeconds);
@@ -385,6 +384,10 @@ void Timebox::Combo1_Click() {
     const QPointer<Timebox> alive(this);
     QCoreApplication::processEvents();
     if (alive.isNull() || update != selectionUpdates_) return;
+    ShowStrip();
+}
+
+void Timebox::ShowStrip() {
     const mainwindow::BiasStripTexts texts =
         mainwindow::BiasStripTextsFor(place_.standardText, place_.offset.zoneBias, reading_.localBias);
     strip_->Show({QString::fromStdString(texts.standard), QString::fromStdString(texts.current),

@@ -16,6 +16,7 @@
 #include "locations/zonetable.h"
 #include "menus.h"
 #include "placeclock.h"
+#include "suntimestext.h"
 #include "timecalc/hostreading.h"
 #include "wakeupcall.h"
 
@@ -111,6 +112,8 @@ private:
     // Shows the place clock and the strip for a reading; `selectionChanged`:
     // another place, so its offsets show even if they equal the last ones.
     void ShowPlaceClock(const timecalc::HostReading& reading, bool selectionChanged);
+    // The strip's texts for the place clock and the reading shown.
+    void ShowStrip();
     // TimeLabel; minimised, the caption shows the place's present time.
     void ShowTime(const timecalc::HostReading& now);
     void ShowDayNight(const timecalc::HostReading& reading);
@@ -165,9 +168,9 @@ private:
     std::int64_t dayNightMinute_ = 0;  // the minute the night shading was last worked out for
     std::optional<std::int64_t> shownAt_;  // the moment looked at (GMT seconds); empty: now
     std::string shortTimePattern_;         // the desktop's short time, for the system format
-    // The sun's times last worked out: for this row and day start on the place's clock.
+    // The sun's times last worked out: for this row and this day of the place's clock.
     int sunRow_ = -1;
-    std::int64_t sunDay_ = 0;
+    mainwindow::CivilDaySpan sunDay_;
     std::string sunPattern_;
     std::string sunText_;
     unsigned long long selectionUpdates_ = 0;  // selection updates begun, to spot a newer one
