@@ -43,6 +43,8 @@ struct Words {
     std::string sunriseNoSunset = "Sunrise %1 \xC2\xB7 No sunset";
     std::string sunUpAllDay = "Sun up all day";
     std::string sunDownAllDay = "Sun down all day";
+
+    bool operator==(const Words&) const = default;
 };
 
 // The words in use; the English source texts until SetWords.

@@ -19,6 +19,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/tz_reference.h"
 #include "tests/support/window_fixture.h"
+#include "mainwindow/translatedwords.h"
 #include "mainwindow/words.h"
 
 using testsupport::ui;
@@ -122,6 +123,12 @@ TEST_P(Language, TheNoticeSpeaksTheLanguage) {
     ASSERT_EQ(notice.actions.size(), 2U);
     EXPECT_EQ(notice.actions[0].second, ui(window).Command2()->text());  // Snooze
     EXPECT_EQ(notice.actions[1].second, ui(window).Command1()->text());  // Cancel
+}
+
+// The translated words' source texts are the English defaults, word for
+// word: otherwise a catalogue's translation of one would never be found.
+TEST(Words, WithoutACatalogueTheTranslatedWordsAreTheEnglishOnes) {
+    EXPECT_TRUE(mainwindow::TranslatedWords() == mainwindow::Words{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, Language, ::testing::Values("de", "fr", "es"),
