@@ -1,0 +1,376 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Varnelo</source>
+        <translation>O programie Varnelo</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL 3 or later</source>
+        <translation>Licencja: GNU GPL 3 lub nowsza</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Pomoc: %1</translation>
+    </message>
+    <message>
+        <source>Report problems: reportbug varnelo</source>
+        <translatorcomment>Etykieta ma stałą szerokość (ok. 250 pikseli przy 9,75 pt): „Zgłaszanie problemów” się nie mieści.</translatorcomment>
+        <translation>Zgłoś problem: reportbug varnelo</translation>
+    </message>
+    <message>
+        <source>Version:  %1</source>
+        <translation>Wersja:  %1</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Globe facing the noon meridian</source>
+        <translation>Globus zwrócony ku południkowi, na którym jest południe</translation>
+    </message>
+    <message>
+        <source>Shown moment</source>
+        <translation>Wyświetlana chwila</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset</source>
+        <translation>Wschód i zachód słońca</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Place time</source>
+        <translatorcomment>„Czas miejscowy”: czas w wybranym miejscu, w odróżnieniu od „twojego zegara” (czasu komputera).</translatorcomment>
+        <translation>Czas miejscowy</translation>
+    </message>
+    <message>
+        <source>Daylight saving</source>
+        <translation>Czas letni</translation>
+    </message>
+    <message>
+        <source>Open the list of places</source>
+        <translation>Otwórz listę miejsc</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Miejsca</translation>
+    </message>
+</context>
+<context>
+    <name>BiasStrip</name>
+    <message>
+        <source>Std. GMT Bias</source>
+        <translation>Standardowa różnica względem GMT</translation>
+    </message>
+    <message>
+        <source>Current GMT Bias</source>
+        <translation>Obecna różnica względem GMT</translation>
+    </message>
+    <message>
+        <source>Local Time Bias</source>
+        <translatorcomment>Terminologia: czas komputera użytkownika to zawsze „twój zegar”; czas wybranego miejsca to zawsze „czas miejscowy”. Nie używać „czasu lokalnego”, który w zegarze światowym jest dwuznaczny.</translatorcomment>
+        <translation>Różnica względem twojego zegara</translation>
+    </message>
+    <message>
+        <source>Offsets of the place</source>
+        <translation>Różnice czasu miejsca</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>System Date &amp;&amp; Time Settings</source>
+        <translation>Ustawienia daty i czasu systemu</translation>
+    </message>
+    <message>
+        <source>Wakeup Call</source>
+        <translation>Budzik</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>System Format (Regional Settings)</source>
+        <translation>Format systemowy (ustawienia regionalne)</translation>
+    </message>
+    <message>
+        <source>12 Hour Format (AM or PM)</source>
+        <translation>Format 12-godzinny (AM lub PM)</translation>
+    </message>
+    <message>
+        <source>24 Hour Format</source>
+        <translation>Format 24-godzinny</translation>
+    </message>
+    <message>
+        <source>World Location Markers</source>
+        <translation>Znaczniki miejsc na mapie świata</translation>
+    </message>
+    <message>
+        <source>&amp;Day and Night</source>
+        <translation>&amp;Dzień i noc</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>Klawisze dostępu: pasek menu P, O, C; menu Plik Z; menu Opcje D; menu Pomoc T, O. Muszą pozostać niepowtarzalne w każdym menu.</translatorcomment>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Tematy pomocy</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Pin This Place</source>
+        <translation>Przypnij to miejsce</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Następna wspólna godzina pracy</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Poprzednia wspólna godzina pracy</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Przypięte miejsca</translation>
+    </message>
+</context>
+<context>
+    <name>Timebox</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>Nie można otworzyć ustawień daty i czasu.</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>Nie znaleziono programu do ustawiania daty i czasu.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>Nie można otworzyć strony pomocy. Jest to plik
+%1</translation>
+    </message>
+    <message>
+        <source>World Time</source>
+        <translation>Czas na świecie</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>Podano nieprawidłową godzinę budzika</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Można przypiąć najwyżej 8 miejsc.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translation>Brak wspólnej godziny pracy w ciągu najbliższych 14 dni: najmniej wspólnych godzin ma %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WakeupPanel</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Wakeup call</source>
+        <translation>Budzik</translation>
+    </message>
+    <message>
+        <source>Alarm clock</source>
+        <translation>Ikona budzika</translation>
+    </message>
+    <message>
+        <source>Wakeup time</source>
+        <translation>Godzina budzenia</translation>
+    </message>
+    <message>
+        <source>Wakeup time in minutes after midnight</source>
+        <translation>Godzina budzenia w minutach po północy</translation>
+    </message>
+    <message>
+        <source>Time Remaining Until Wakeup Call: (hh:mm:ss)</source>
+        <translatorcomment>„gg:mm:ss” to zwykły polski zapis godzin, minut i sekund.</translatorcomment>
+        <translation>Pozostały czas do budzika: (gg:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Time remaining until the wakeup call</source>
+        <translation>Pozostały czas do budzika</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Test dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>Std. GMT Bias: %1 Hours</source>
+        <translatorcomment>Pasek na dole jest wąski: trzy teksty razem muszą się zmieścić w około 600 pikselach. Bez słowa „godzin” po %1 (wartość ma postać -06:00, więc jednostka jest zbędna, a jej odmiana przy takim zapisie byłaby sztuczna) i bez skrótów, które czytnik ekranu odczytuje źle.</translatorcomment>
+        <translation>Standardowo względem GMT: %1</translation>
+    </message>
+    <message>
+        <source>Current GMT Bias: %1 Hours</source>
+        <translation>Obecnie względem GMT: %1</translation>
+    </message>
+    <message>
+        <source>Local Time Bias: %1 Hours</source>
+        <translation>Względem twojego zegara: %1</translation>
+    </message>
+    <message>
+        <source>Daylight Savings Time</source>
+        <translation>Czas letni</translation>
+    </message>
+    <message>
+        <source>Standard Time</source>
+        <translation>Czas standardowy</translation>
+    </message>
+    <message>
+        <source>Wakeup Call will occur at:</source>
+        <translation>Budzik zadzwoni o:</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <translatorcomment>Drugi wiersz podpisu panelu budzika, po „Budzik zadzwoni o:”; %1 to angielska nazwa miejsca, np. „czas miejscowy: Osaka (Japan)”. Dwukropek pozwala uniknąć odmiany nazwy.</translatorcomment>
+        <translation>czas miejscowy: %1</translation>
+    </message>
+    <message>
+        <source>Wakeup Call</source>
+        <translation>Budzik</translation>
+    </message>
+    <message>
+        <source>Wakeup Call %1 (1 minute late)</source>
+        <translatorcomment>%1 to godzina budzika (np. 07:00). „Budzik” to w całym programie odpowiednik „Wakeup Call”, „Drzemka” – „Snooze”.</translatorcomment>
+        <translation>Budzik na %1 (1 minuta spóźnienia)</translation>
+    </message>
+    <message>
+        <source>Wakeup Call %1 missed</source>
+        <translation>Przegapiony budzik na %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1, czas miejscowy: %2</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>za %1</translation>
+    </message>
+    <message>
+        <source>%1 ago</source>
+        <translation>%1 temu</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>teraz</translation>
+    </message>
+    <message>
+        <source>here %1</source>
+        <translation>tutaj %1</translation>
+    </message>
+    <message>
+        <source>Sunrise %1 · Sunset %2</source>
+        <translation>Wschód słońca %1 · Zachód słońca %2</translation>
+    </message>
+    <message>
+        <source>Sunrise %1 · No sunset</source>
+        <translation>Wschód słońca %1 · Brak zachodu słońca</translation>
+    </message>
+    <message>
+        <source>Sun up all day</source>
+        <translation>Słońce nie zachodzi</translation>
+    </message>
+    <message>
+        <source>Sun down all day</source>
+        <translation>Słońce nie wschodzi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>Używane od 2 minut wzwyż (1 minuta ma własny tekst), ale pierwsza forma też musi być poprawna.</translatorcomment>
+        <translation>
+            <numerusform>Budzik na %1 (%n minuta spóźnienia)</numerusform>
+            <numerusform>Budzik na %1 (%n minuty spóźnienia)</numerusform>
+            <numerusform>Budzik na %1 (%n minut spóźnienia)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d</source>
+        <translatorcomment>Pełne słowa zamiast skrótów (d, godz., min): wiersz jest też odczytywany jako nazwa dostępna. Formy w bierniku, bo jednostki stoją zawsze po „za” albo przed „temu”: „za 1 godzinę 5 minut”, „1 dzień 2 godziny temu”. Program łączy jednostki spacją. Formy: 1; 2–4, 22–24…; pozostałe (także 0, 5–21, 12–14).</translatorcomment>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n godzinę</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned place, %1, %2 %3, %4</source>
+        <translation>Przypięte miejsce, %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translatorcomment>Pasma przypiętego miejsca: godziny pracy (09:00–17:00 w dni robocze), poza godzinami pracy, noc.</translatorcomment>
+        <translation>godziny pracy</translation>
+    </message>
+    <message>
+        <source>off hours</source>
+        <translation>poza godzinami pracy</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noc</translation>
+    </message>
+</context>
+<context>
+    <name>WorldMap</name>
+    <message>
+        <source>World time-zone map</source>
+        <translation>Mapa stref czasowych świata</translation>
+    </message>
+</context>
+</TS>
