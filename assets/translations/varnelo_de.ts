@@ -5,6 +5,7 @@
     <name>About</name>
     <message>
         <source>About Varnelo</source>
+        <translatorcomment>Begriffe für den ganzen Katalog: „Ortszeit“ ist immer die Uhrzeit des gewählten Ortes, „Systemzeit“ die Uhr des eigenen Rechners (im Text des angezeigten Zeitpunkts kurz „hier“). „Lokalzeit“ und „lokale Zeit“ nicht verwenden: sie lassen offen, welche der beiden gemeint ist. Anführungszeichen als „…“. Zugängliche Namen (Bildschirmleser) mit ganzen Wörtern, ohne Abkürzungen wie „Std.“ oder „ggü.“. Texte kurz halten: die Beschriftungen haben feste Breiten.</translatorcomment>
         <translation>Über Varnelo</translation>
     </message>
     <message>
@@ -17,6 +18,7 @@
     </message>
     <message>
         <source>Report problems: reportbug varnelo</source>
+        <translatorcomment>Eine Zeile von höchstens etwa 250 Pixeln (9,75 pt fett); längere Texte werden abgeschnitten.</translatorcomment>
         <translation>Probleme melden: reportbug varnelo</translation>
     </message>
     <message>
@@ -44,7 +46,8 @@
     </message>
     <message>
         <source>Place time</source>
-        <translation>Uhrzeit am Ort</translation>
+        <translatorcomment>Die Uhrzeit des gewählten Ortes: immer „Ortszeit“.</translatorcomment>
+        <translation>Ortszeit</translation>
     </message>
     <message>
         <source>Daylight saving</source>
@@ -63,7 +66,8 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Normale Abweichung von GMT</translation>
+        <translatorcomment>Zugängliche Namen der drei Felder der Leiste; der Bildschirmleser liest danach den Text des Feldes. Ganze Wörter.</translatorcomment>
+        <translation>Abweichung von GMT in Normalzeit</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
@@ -71,7 +75,8 @@
     </message>
     <message>
         <source>Local Time Bias</source>
-        <translation>Abweichung von der Lokalzeit</translation>
+        <translatorcomment>Die Uhr des eigenen Rechners: immer „Systemzeit“, nie „Lokalzeit“ (leicht mit „Ortszeit“ verwechselt).</translatorcomment>
+        <translation>Abweichung von der Systemzeit</translation>
     </message>
     <message>
         <source>Offsets of the place</source>
@@ -102,7 +107,7 @@
     </message>
     <message>
         <source>System Format (Regional Settings)</source>
-        <translation>Systemformat (Regionale Einstellungen)</translation>
+        <translation>Systemformat (Regionaleinstellungen)</translation>
     </message>
     <message>
         <source>12 Hour Format (AM or PM)</source>
@@ -121,6 +126,19 @@
         <translation>&amp;Tag und Nacht</translation>
     </message>
     <message>
+        <source>Pin This Place</source>
+        <translatorcomment>„Anheften“ wie in GNOME und KDE; die Einträge dieses Menüs haben keine Zugriffstasten.</translatorcomment>
+        <translation>Diesen Ort anheften</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Nächste gemeinsame Arbeitsstunde</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Vorherige gemeinsame Arbeitsstunde</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -134,10 +152,18 @@
     </message>
 </context>
 <context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Angeheftete Orte</translation>
+    </message>
+</context>
+<context>
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>Weltzeit</translation>
+        <translatorcomment>Fenstertitel. „Weltuhr“ wie im Starter-Eintrag; „Weltzeit“ bedeutet auch UT.</translatorcomment>
+        <translation>Weltuhr</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
@@ -156,6 +182,15 @@
 %1</source>
         <translation>Die Hilfeseite konnte nicht geöffnet werden. Es ist die Datei
 %1</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Es können höchstens 8 Orte angeheftet werden.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translatorcomment>%1 ist der englische Name des Ortes aus der Liste, z. B. „Auckland (New Zealand)“.</translatorcomment>
+        <translation>Keine gemeinsame Arbeitsstunde in den nächsten 14 Tagen: %1 hat die wenigsten Überschneidungen.</translation>
     </message>
 </context>
 <context>
@@ -198,22 +233,25 @@
     </message>
     <message>
         <source>Sound Test</source>
-        <translation>Klangtest</translation>
+        <translatorcomment>Die Schaltfläche spielt den Weckton einmal zur Probe; höchstens etwa 70 Pixel Text.</translatorcomment>
+        <translation>Ton testen</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translation>Normal ggü. GMT: %1 Std.</translation>
+        <translatorcomment>Die drei Texte der Leiste unten (fett 8,25 pt) müssen zusammen in etwa 570 Pixel passen. Sie sind auch Teil der zugänglichen Namen: „Stunden“ ausgeschrieben. %1 ist die Abweichung als „-06:00“.</translatorcomment>
+        <translation>Normalzeit zu GMT: %1 Stunden</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Aktuell ggü. GMT: %1 Std.</translation>
+        <translation>Aktuell zu GMT: %1 Stunden</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translation>Ggü. Lokalzeit: %1 Std.</translation>
+        <translatorcomment>Abweichung des Ortes von der Uhr des eigenen Rechners: „Systemzeit“.</translatorcomment>
+        <translation>Zur Systemzeit: %1 Stunden</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -225,10 +263,12 @@
     </message>
     <message>
         <source>Wakeup Call will occur at:</source>
+        <translatorcomment>Erste Zeile der Beschriftung des Weckrufs; rechts davon steht das Feld mit der Weckzeit. Die zweite Zeile ist „%1 time“ mit dem englischen Namen des Ortes.</translatorcomment>
         <translation>Weckruf erfolgt um:</translation>
     </message>
     <message>
         <source>%1 time</source>
+        <translatorcomment>Zweite Zeile der Beschriftung: die Weckzeit gilt in der Ortszeit des gewählten Ortes. %1 ist der englische Listenname, z. B. „Marquesas Islands (French Polynesia)“.</translatorcomment>
         <translation>Ortszeit %1</translation>
     </message>
     <message>
@@ -239,9 +279,13 @@
         <source>Wakeup Call %1 (1 minute late)</source>
         <translation>Weckruf %1 (1 Minute verspätet)</translation>
     </message>
-    <message>
-        <source>Wakeup Call %1 (%2 minutes late)</source>
-        <translation>Weckruf %1 (%2 Minuten verspätet)</translation>
+    <message numerus="yes">
+        <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>Titel der Desktop-Benachrichtigung, ab 2 Minuten Verspätung.</translatorcomment>
+        <translation>
+            <numerusform>Weckruf %1 (%n Minute verspätet)</numerusform>
+            <numerusform>Weckruf %1 (%n Minuten verspätet)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wakeup Call %1 missed</source>
@@ -263,37 +307,66 @@
         <source>now</source>
         <translation>jetzt</translation>
     </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 T.</translation>
+    <message numerus="yes">
+        <source>%n d</source>
+        <translatorcomment>Ganze Wörter statt Abkürzungen: die Zeile ist auch der zugängliche Name eines Feldes. Sie steht nur nach „in“ und „vor“, also im Dativ: „in 1 Tag 2 Stunden“, „vor 3 Tagen 5 Stunden“.</translatorcomment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 Std.</translation>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 Min.</translation>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>here %1</source>
+        <translatorcomment>„hier“: der Zeitpunkt in der Systemzeit, z. B. „hier Montag 18:00“.</translatorcomment>
         <translation>hier %1</translation>
     </message>
     <message>
         <source>Sunrise %1 · Sunset %2</source>
-        <translation>Sonnenaufgang %1 · -untergang %2</translation>
+        <translatorcomment>Zusammensetzungen nicht über den Trennpunkt hinweg kürzen: „Sonnenaufgang … · Sonnenuntergang …“.</translatorcomment>
+        <translation>Sonnenaufgang %1 · Sonnenuntergang %2</translation>
     </message>
     <message>
         <source>Sunrise %1 · No sunset</source>
-        <translation>Sonnenaufgang %1 · kein Untergang</translation>
+        <translation>Sonnenaufgang %1 · kein Sonnenuntergang</translation>
     </message>
     <message>
         <source>Sun up all day</source>
-        <translation>Sonne geht nicht unter</translation>
+        <translation>Die Sonne geht nicht unter</translation>
     </message>
     <message>
         <source>Sun down all day</source>
-        <translation>Sonne geht nicht auf</translation>
+        <translation>Die Sonne geht nicht auf</translation>
+    </message>
+    <message>
+        <source>Pinned place, %1, %2 %3, %4</source>
+        <translatorcomment>Zugänglicher Name eines angehefteten Ortes: %1 Listenname (englisch), %2 Wochentag, %3 Uhrzeit, %4 eines der drei Wörter „Arbeitszeit“, „außerhalb der Arbeitszeit“, „Nacht“.</translatorcomment>
+        <translation>Angehefteter Ort, %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>off hours</source>
+        <translation>außerhalb der Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
     </message>
 </context>
 <context>
