@@ -5,23 +5,25 @@
     <name>About</name>
     <message>
         <source>About Varnelo</source>
+        <translatorcomment>Règles pour tout le catalogue. Typographie&#xa0;: espace insécable (U+00A0) avant «&#x202f;:&#x202f;» et entre un nombre et son unité («&#x202f;3&#xa0;heures&#x202f;», «&#x202f;%n&#xa0;min&#x202f;»)&#x202f;; espace fine insécable (U+202F) avant «&#x202f;;&#x202f;», «&#x202f;!&#x202f;», «&#x202f;?&#x202f;» et à l&apos;intérieur des guillemets «&#x202f;…&#x202f;»&#x202f;; jamais d&apos;espace ordinaire à ces places (le test du catalogue le vérifie). Terminologie&#xa0;: «&#x202f;heure du lieu&#x202f;» est l&apos;heure du lieu choisi&#x202f;; «&#x202f;heure système&#x202f;» est l&apos;horloge de votre ordinateur (dans la ligne du moment affiché&#xa0;: «&#x202f;ici&#x202f;»)&#x202f;; ne pas employer «&#x202f;heure locale&#x202f;», qui peut désigner l&apos;une ou l&apos;autre. Noms accessibles (lecteurs d&apos;écran) en mots entiers, sans abréviations. Textes courts&#xa0;: les étiquettes ont une largeur fixe.</translatorcomment>
         <translation>À propos de Varnelo</translation>
     </message>
     <message>
         <source>Licence: GNU GPL 3 or later</source>
-        <translation>Licence : GNU GPL 3 ou ultérieure</translation>
+        <translation>Licence&#xa0;: GNU GPL 3 ou ultérieure</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation>Aide : %1</translation>
+        <translation>Aide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Report problems: reportbug varnelo</source>
-        <translation>Signaler un problème : reportbug varnelo</translation>
+        <translatorcomment>Une seule ligne d&apos;environ 250 pixels au plus (9,75 pt gras)&#x202f;; un texte plus long est coupé.</translatorcomment>
+        <translation>Signaler un bogue&#xa0;: reportbug varnelo</translation>
     </message>
     <message>
         <source>Version:  %1</source>
-        <translation>Version :  %1</translation>
+        <translation>Version&#xa0;:  %1</translation>
     </message>
 </context>
 <context>
@@ -44,6 +46,7 @@
     </message>
     <message>
         <source>Place time</source>
+        <translatorcomment>L&apos;heure du lieu choisi&#xa0;: toujours «&#x202f;heure du lieu&#x202f;».</translatorcomment>
         <translation>Heure du lieu</translation>
     </message>
     <message>
@@ -63,15 +66,17 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Écart normal GMT</translation>
+        <translatorcomment>Noms accessibles des trois champs de la barre&#x202f;; le lecteur d&apos;écran lit ensuite le texte du champ. Mots entiers.</translatorcomment>
+        <translation>Écart par rapport à GMT en heure normale</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
-        <translation>Écart actuel GMT</translation>
+        <translation>Écart actuel par rapport à GMT</translation>
     </message>
     <message>
         <source>Local Time Bias</source>
-        <translation>Écart heure locale</translation>
+        <translatorcomment>L&apos;horloge de votre ordinateur&#xa0;: toujours «&#x202f;heure système&#x202f;», jamais «&#x202f;heure locale&#x202f;».</translatorcomment>
+        <translation>Écart par rapport à l&apos;heure système</translation>
     </message>
     <message>
         <source>Offsets of the place</source>
@@ -82,6 +87,7 @@
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
+        <translatorcomment>Touches d&apos;accès de la barre de menus&#xa0;: F, O, A.</translatorcomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
@@ -106,23 +112,36 @@
     </message>
     <message>
         <source>12 Hour Format (AM or PM)</source>
-        <translation>Format 12 heures (AM ou PM)</translation>
+        <translation>Format 12&#xa0;heures (AM ou PM)</translation>
     </message>
     <message>
         <source>24 Hour Format</source>
-        <translation>Format 24 heures</translation>
+        <translation>Format 24&#xa0;heures</translation>
     </message>
     <message>
         <source>World Location Markers</source>
-        <translation>Repères des lieux du monde</translation>
+        <translation>Marqueurs des lieux du monde</translation>
     </message>
     <message>
         <source>&amp;Day and Night</source>
         <translation>&amp;Jour et nuit</translation>
     </message>
     <message>
+        <source>Pin This Place</source>
+        <translatorcomment>«&#x202f;Épingler&#x202f;» comme dans GNOME et KDE&#x202f;; les éléments de ce menu n&apos;ont pas de touche d&apos;accès.</translatorcomment>
+        <translation>Épingler ce lieu</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Heure ouvrée commune suivante</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Heure ouvrée commune précédente</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
-        <translation>Aid&amp;e</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
@@ -134,10 +153,18 @@
     </message>
 </context>
 <context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Lieux épinglés</translation>
+    </message>
+</context>
+<context>
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>Heure mondiale</translation>
+        <translatorcomment>Titre de la fenêtre, comme le nom générique de l&apos;entrée de bureau.</translatorcomment>
+        <translation>Horloge mondiale</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
@@ -157,6 +184,15 @@
         <translation>Impossible d&apos;ouvrir la page d&apos;aide. Il s&apos;agit du fichier
 %1</translation>
     </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Vous ne pouvez pas épingler plus de 8&#xa0;lieux.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translatorcomment>%1 est le nom anglais du lieu dans la liste, par exemple «&#x202f;Auckland (New Zealand)&#x202f;»&#xa0;: éviter «&#x202f;de %1&#x202f;» (élision).</translatorcomment>
+        <translation>Aucune heure ouvrée commune dans les 14&#xa0;prochains jours&#xa0;: %1 est le lieu qui en partage le moins.</translation>
+    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -174,7 +210,8 @@
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation>Réveille-matin</translation>
+        <translatorcomment>Nom accessible de l&apos;image du réveil dans le panneau.</translatorcomment>
+        <translation>Réveil</translation>
     </message>
     <message>
         <source>Wakeup time</source>
@@ -186,7 +223,7 @@
     </message>
     <message>
         <source>Time Remaining Until Wakeup Call: (hh:mm:ss)</source>
-        <translation>Temps restant avant le réveil : (hh:mm:ss)</translation>
+        <translation>Temps restant avant le réveil&#xa0;: (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Time remaining until the wakeup call</source>
@@ -198,22 +235,25 @@
     </message>
     <message>
         <source>Sound Test</source>
-        <translation>Test du son</translation>
+        <translatorcomment>Le bouton fait entendre une fois la sonnerie du réveil, pour essai&#x202f;; environ 70&#xa0;pixels de texte au plus.</translatorcomment>
+        <translation>Tester le son</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translation>Écart normal GMT : %1 h</translation>
+        <translatorcomment>Les trois textes de la barre du bas (gras 8,25&#xa0;pt) doivent tenir ensemble dans environ 570&#xa0;pixels. Ils font aussi partie des noms accessibles&#xa0;: «&#x202f;heures&#x202f;» en toutes lettres. %1 est l&apos;écart sous la forme «&#x202f;-06:00&#x202f;».</translatorcomment>
+        <translation>Écart GMT normal&#xa0;: %1&#xa0;heures</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Écart actuel GMT : %1 h</translation>
+        <translation>Écart GMT actuel&#xa0;: %1&#xa0;heures</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translation>Écart heure locale : %1 h</translation>
+        <translatorcomment>Écart entre le lieu et l&apos;horloge de votre ordinateur&#xa0;: «&#x202f;heure système&#x202f;».</translatorcomment>
+        <translation>Écart heure système&#xa0;: %1&#xa0;heures</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -225,11 +265,13 @@
     </message>
     <message>
         <source>Wakeup Call will occur at:</source>
-        <translation>Le réveil sonnera à :</translation>
+        <translatorcomment>Première ligne de la légende du réveil&#x202f;; le champ de l&apos;heure du réveil est à sa droite. La seconde ligne est «&#x202f;%1 time&#x202f;» avec le nom anglais du lieu.</translatorcomment>
+        <translation>Le réveil sonnera à&#xa0;:</translation>
     </message>
     <message>
         <source>%1 time</source>
-        <translation>%1, heure locale</translation>
+        <translatorcomment>Seconde ligne de la légende&#xa0;: l&apos;heure du réveil est celle du lieu choisi. %1 est le nom anglais de la liste, par exemple «&#x202f;Marquesas Islands (French Polynesia)&#x202f;»&#xa0;: le nom vient en tête pour éviter «&#x202f;de&#x202f;» devant une voyelle. Espaces insécables dans «&#x202f;heure du lieu&#x202f;» pour que la ligne, trop longue pour les noms longs, ne se coupe qu&apos;avant ces mots.</translatorcomment>
+        <translation>%1, heure&#xa0;du&#xa0;lieu</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
@@ -237,11 +279,15 @@
     </message>
     <message>
         <source>Wakeup Call %1 (1 minute late)</source>
-        <translation>Réveil %1 (1 minute de retard)</translation>
+        <translation>Réveil %1 (1&#xa0;minute de retard)</translation>
     </message>
-    <message>
-        <source>Wakeup Call %1 (%2 minutes late)</source>
-        <translation>Réveil %1 (%2 minutes de retard)</translation>
+    <message numerus="yes">
+        <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>Titre de la notification du bureau, à partir de 2&#xa0;minutes de retard.</translatorcomment>
+        <translation>
+            <numerusform>Réveil %1 (%n&#xa0;minute de retard)</numerusform>
+            <numerusform>Réveil %1 (%n&#xa0;minutes de retard)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wakeup Call %1 missed</source>
@@ -263,20 +309,31 @@
         <source>now</source>
         <translation>maintenant</translation>
     </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 j</translation>
+    <message numerus="yes">
+        <source>%n d</source>
+        <translatorcomment>Mots entiers plutôt qu&apos;abréviations&#xa0;: la ligne est aussi le nom accessible d&apos;une étiquette. Le programme joint les unités par une espace&#xa0;: «&#x202f;dans 1&#xa0;jour 2&#xa0;heures&#x202f;», «&#x202f;il y a 3&#xa0;heures 23&#xa0;minutes&#x202f;».</translatorcomment>
+        <translation>
+            <numerusform>%n&#xa0;jour</numerusform>
+            <numerusform>%n&#xa0;jours</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n&#xa0;heure</numerusform>
+            <numerusform>%n&#xa0;heures</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n&#xa0;minute</numerusform>
+            <numerusform>%n&#xa0;minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>here %1</source>
+        <translatorcomment>«&#x202f;ici&#x202f;»&#xa0;: le moment à l&apos;heure système, par exemple «&#x202f;ici lundi 18:00&#x202f;».</translatorcomment>
         <translation>ici %1</translation>
     </message>
     <message>
@@ -289,11 +346,28 @@
     </message>
     <message>
         <source>Sun up all day</source>
-        <translation>Soleil levé tout le jour</translation>
+        <translation>Le soleil ne se couche pas</translation>
     </message>
     <message>
         <source>Sun down all day</source>
-        <translation>Soleil couché tout le jour</translation>
+        <translation>Le soleil ne se lève pas</translation>
+    </message>
+    <message>
+        <source>Pinned place, %1, %2 %3, %4</source>
+        <translatorcomment>Nom accessible d&apos;un lieu épinglé&#xa0;: %1 nom de la liste (anglais), %2 jour de la semaine, %3 heure, %4 l&apos;un des trois mots «&#x202f;heures ouvrées&#x202f;», «&#x202f;hors heures ouvrées&#x202f;», «&#x202f;nuit&#x202f;».</translatorcomment>
+        <translation>Lieu épinglé, %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>heures ouvrées</translation>
+    </message>
+    <message>
+        <source>off hours</source>
+        <translation>hors heures ouvrées</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
     </message>
 </context>
 <context>
