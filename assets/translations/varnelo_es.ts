@@ -5,6 +5,7 @@
     <name>About</name>
     <message>
         <source>About Varnelo</source>
+        <translatorcomment>Reglas para todo el catálogo. Terminología: «hora del lugar» (o «hora de %1») es la hora del lugar elegido; «hora del sistema» es el reloj del propio ordenador (en la línea del momento mostrado, «aquí»). No usar «hora local», que puede referirse a cualquiera de las dos. «Despertador» para la función (Wakeup Call). Signos de apertura ¿ y ¡ donde haya pregunta o exclamación; comillas «…». Nombres accesibles (lectores de pantalla) con palabras completas, sin abreviaturas como «Dif.». Textos breves: las etiquetas tienen anchura fija.</translatorcomment>
         <translation>Acerca de Varnelo</translation>
     </message>
     <message>
@@ -17,7 +18,8 @@
     </message>
     <message>
         <source>Report problems: reportbug varnelo</source>
-        <translation>Informar de problemas: reportbug varnelo</translation>
+        <translatorcomment>Una sola línea de unos 250 píxeles como máximo (9,75 pt en negrita); un texto más largo se corta.</translatorcomment>
+        <translation>Informar de fallos: reportbug varnelo</translation>
     </message>
     <message>
         <source>Version:  %1</source>
@@ -44,6 +46,7 @@
     </message>
     <message>
         <source>Place time</source>
+        <translatorcomment>La hora del lugar elegido: siempre «hora del lugar».</translatorcomment>
         <translation>Hora del lugar</translation>
     </message>
     <message>
@@ -63,15 +66,17 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Dif. estándar GMT</translation>
+        <translatorcomment>Nombres accesibles de los tres campos de la barra; el lector de pantalla lee después el texto del campo. Palabras completas.</translatorcomment>
+        <translation>Diferencia con GMT en horario estándar</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
-        <translation>Dif. actual GMT</translation>
+        <translation>Diferencia actual con GMT</translation>
     </message>
     <message>
         <source>Local Time Bias</source>
-        <translation>Dif. hora local</translation>
+        <translatorcomment>El reloj del propio ordenador: siempre «hora del sistema», nunca «hora local».</translatorcomment>
+        <translation>Diferencia con la hora del sistema</translation>
     </message>
     <message>
         <source>Offsets of the place</source>
@@ -82,6 +87,7 @@
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
+        <translatorcomment>Teclas de acceso de la barra de menús: A, O, U (la A ya la tiene Archivo).</translatorcomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
@@ -121,6 +127,19 @@
         <translation>&amp;Día y noche</translation>
     </message>
     <message>
+        <source>Pin This Place</source>
+        <translatorcomment>«Anclar», como en los escritorios («Fijar» podría confundirse con el botón que activa el despertador); los elementos de este menú no tienen tecla de acceso.</translatorcomment>
+        <translation>Anclar este lugar</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Hora laboral común siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Hora laboral común anterior</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -134,14 +153,22 @@
     </message>
 </context>
 <context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Lugares anclados</translation>
+    </message>
+</context>
+<context>
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>Hora mundial</translation>
+        <translatorcomment>Título de la ventana, como el nombre genérico de la entrada del escritorio.</translatorcomment>
+        <translation>Reloj mundial</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
-        <translation>La hora de alarma indicada no es válida</translation>
+        <translation>La hora del despertador indicada no es válida</translation>
     </message>
     <message>
         <source>The date and time settings could not be opened.</source>
@@ -156,6 +183,15 @@
 %1</source>
         <translation>No se pudo abrir la página de ayuda. Es el archivo
 %1</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Se pueden anclar 8 lugares como máximo.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translatorcomment>%1 es el nombre inglés del lugar en la lista, por ejemplo «Auckland (New Zealand)».</translatorcomment>
+        <translation>No hay ninguna hora laboral común en los próximos 14 días: %1 es el lugar que menos coincide.</translation>
     </message>
 </context>
 <context>
@@ -186,34 +222,38 @@
     </message>
     <message>
         <source>Time Remaining Until Wakeup Call: (hh:mm:ss)</source>
-        <translation>Tiempo restante hasta despertar: (hh:mm:ss)</translation>
+        <translation>Tiempo hasta que suene el despertador: (hh:mm:ss)</translation>
     </message>
     <message>
         <source>Time remaining until the wakeup call</source>
-        <translation>Tiempo restante hasta el despertador</translation>
+        <translation>Tiempo restante hasta que suene el despertador</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Fijar</translation>
+        <translatorcomment>El botón activa el despertador a la hora indicada.</translatorcomment>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Sound Test</source>
-        <translation>Probar</translation>
+        <translatorcomment>El botón reproduce una vez el sonido del despertador, como prueba; unos 70 píxeles de texto como máximo.</translatorcomment>
+        <translation>Probar sonido</translation>
     </message>
 </context>
 <context>
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translation>Dif. estándar GMT: %1 h</translation>
+        <translatorcomment>Los tres textos de la barra inferior (negrita de 8,25 pt) deben caber juntos en unos 570 píxeles. También forman parte de los nombres accesibles: «horas» con todas sus letras. %1 es la diferencia en la forma «-06:00».</translatorcomment>
+        <translation>Con GMT (estándar): %1 horas</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Dif. actual GMT: %1 h</translation>
+        <translation>Con GMT (actual): %1 horas</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translation>Dif. hora local: %1 h</translation>
+        <translatorcomment>Diferencia entre el lugar y el reloj del propio ordenador: «hora del sistema».</translatorcomment>
+        <translation>Con la hora del sistema: %1 horas</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -225,11 +265,13 @@
     </message>
     <message>
         <source>Wakeup Call will occur at:</source>
-        <translation>El despertador sonará a las:</translation>
+        <translatorcomment>Primera línea del rótulo del despertador; a su derecha está el campo con la hora. La segunda línea es «%1 time» con el nombre inglés del lugar, así que esta línea debe tener sentido sola (nada de «a las:»).</translatorcomment>
+        <translation>Hora del despertador:</translation>
     </message>
     <message>
         <source>%1 time</source>
-        <translation>hora de %1</translation>
+        <translatorcomment>Segunda línea del rótulo: la hora del despertador es la del lugar elegido. %1 es el nombre inglés de la lista, por ejemplo «Marquesas Islands (French Polynesia)».</translatorcomment>
+        <translation>según la hora de %1</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
@@ -239,9 +281,13 @@
         <source>Wakeup Call %1 (1 minute late)</source>
         <translation>Despertador %1 (1 minuto de retraso)</translation>
     </message>
-    <message>
-        <source>Wakeup Call %1 (%2 minutes late)</source>
-        <translation>Despertador %1 (%2 minutos de retraso)</translation>
+    <message numerus="yes">
+        <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>Título de la notificación del escritorio, a partir de 2 minutos de retraso.</translatorcomment>
+        <translation>
+            <numerusform>Despertador %1 (%n minuto de retraso)</numerusform>
+            <numerusform>Despertador %1 (%n minutos de retraso)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wakeup Call %1 missed</source>
@@ -263,37 +309,66 @@
         <source>now</source>
         <translation>ahora</translation>
     </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 d</translation>
+    <message numerus="yes">
+        <source>%n d</source>
+        <translatorcomment>Palabras completas en lugar de abreviaturas: la línea es también el nombre accesible de una etiqueta. El programa une las unidades con un espacio: «dentro de 1 día 2 horas», «hace 3 horas 23 minutos».</translatorcomment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
+    <message numerus="yes">
+        <source>%n h</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>here %1</source>
+        <translatorcomment>«aquí»: el momento en la hora del sistema, por ejemplo «aquí lunes 18:00».</translatorcomment>
         <translation>aquí %1</translation>
     </message>
     <message>
         <source>Sunrise %1 · Sunset %2</source>
-        <translation>Amanecer %1 · Ocaso %2</translation>
+        <translatorcomment>«Salida» y «puesta», como el nombre accesible «Salida y puesta del sol».</translatorcomment>
+        <translation>Salida %1 · Puesta %2</translation>
     </message>
     <message>
         <source>Sunrise %1 · No sunset</source>
-        <translation>Amanecer %1 · Sin ocaso</translation>
+        <translation>Salida %1 · Sin puesta</translation>
     </message>
     <message>
         <source>Sun up all day</source>
-        <translation>Sol todo el día</translation>
+        <translation>El sol no se pone</translation>
     </message>
     <message>
         <source>Sun down all day</source>
-        <translation>Sin sol todo el día</translation>
+        <translation>El sol no sale</translation>
+    </message>
+    <message>
+        <source>Pinned place, %1, %2 %3, %4</source>
+        <translatorcomment>Nombre accesible de un lugar anclado: %1 nombre de la lista (en inglés), %2 día de la semana, %3 hora, %4 una de las tres palabras «horario laboral», «fuera del horario laboral», «noche».</translatorcomment>
+        <translation>Lugar anclado, %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <translation>horario laboral</translation>
+    </message>
+    <message>
+        <source>off hours</source>
+        <translation>fuera del horario laboral</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
     </message>
 </context>
 <context>
