@@ -27,6 +27,73 @@ std::int64_t Span(std::int64_t from, std::int64_t to) {
 
 std::int16_t Minutes(std::int32_t seconds) { return static_cast<std::int16_t>(seconds / 60); }
 
+// A period of constant offset and flag, as the file gives them.
+struct Raw {
+    std::int64_t from;
+    std::int32_t offset;  // seconds east of GMT
+    bool isDaylight;      // the database's flag
+};
+
+// How far another season at the same offset and flag is looked for: eight
+// years of two changes.
+constexpr std::size_t kSeasonsLookedAt = 16;
+
+// Whether j, a neighbour of i, is on the other side of i's season: of the
+// other flag at another offset. One of the other flag at the same offset is
+// a change of standard offset under an unchanged clock (Scoresbysund, March
+// 2024), not the season's other side.
+bool OtherSide(const std::vector<Raw>& raw, std::size_t i, std::size_t j) {
+    return raw[j].isDaylight != raw[i].isDaylight && raw[j].offset != raw[i].offset;
+}
+
+// Whether j lies on the side of i its flags say: above i if i is flagged
+// standard, below it if i is flagged daylight.
+bool OnFlagsSide(const std::vector<Raw>& raw, std::size_t i, std::size_t j) {
+    return raw[i].isDaylight ? raw[j].offset < raw[i].offset : raw[j].offset > raw[i].offset;
+}
+
+// The offset both neighbours of the season nearest to i (the earlier at equal
+// distance) keep, of the seasons at i's offset and flag whose two neighbours
+// are at one offset on the flags' side: what that offset and flag go with in
+// the zone's other years. Nothing if no such season lies within
+// kSeasonsLookedAt periods.
+std::optional<std::int32_t> OtherSeasonsNeighbour(const std::vector<Raw>& raw, std::size_t i) {
+    auto plain = [&](std::size_t j) {
+        return j > 0 && j + 1 < raw.size() && raw[j].offset == raw[i].offset &&
+               raw[j].isDaylight == raw[i].isDaylight && OtherSide(raw, j, j - 1) && OtherSide(raw, j, j + 1) &&
+               raw[j - 1].offset == raw[j + 1].offset && OnFlagsSide(raw, j, j - 1);
+    };
+    for (std::size_t d = 1; d <= kSeasonsLookedAt; ++d) {
+        if (d <= i && plain(i - d)) return raw[i - d - 1].offset;
+        if (d < raw.size() - i && plain(i + d)) return raw[i + d - 1].offset;
+    }
+    return std::nullopt;
+}
+
+// The neighbour of i on the other side of its season, if any: the earlier
+// when both are, unless
+// - one of them is on the flags' wrong side, a change of standard offset as
+//   the season turned (Nome, 30 October 1983: Bering summer time -10:00 ended
+//   on Yukon standard time -09:00): then the other;
+// - the two are at different offsets, both on the flags' side, and the zone's
+//   other seasons at i's offset and flag lie next to the later one's offset
+//   (Cordoba, 20 October 1991: from -04:00 standard time straight to -02:00,
+//   summer time over -03:00 as in the summers after): then the later.
+std::optional<std::size_t> SeasonsOtherSide(const std::vector<Raw>& raw, std::size_t i) {
+    const bool earlier = i > 0 && OtherSide(raw, i, i - 1);
+    const bool later = i + 1 < raw.size() && OtherSide(raw, i, i + 1);
+    if (!earlier && !later) return std::nullopt;
+    if (!earlier) return i + 1;
+    if (!later) return i - 1;
+    const bool earlierOnSide = OnFlagsSide(raw, i, i - 1);
+    const bool laterOnSide = OnFlagsSide(raw, i, i + 1);
+    if (earlierOnSide != laterOnSide) return earlierOnSide ? i - 1 : i + 1;
+    if (earlierOnSide && raw[i - 1].offset != raw[i + 1].offset &&
+        OtherSeasonsNeighbour(raw, i) == raw[i + 1].offset)
+        return i + 1;
+    return i - 1;
+}
+
 }  // namespace
 
 std::vector<tzfile::Change> AllChanges(const tzfile::ZoneFile& file) {
@@ -59,11 +126,6 @@ std::vector<tzfile::Change> AllChanges(const tzfile::ZoneFile& file) {
 }
 
 std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file) {
-    struct Raw {
-        std::int64_t from;
-        std::int32_t offset;
-        bool isDaylight;
-    };
     std::vector<Raw> raw{{kBeginning, file.first.offset, file.first.isDaylight}};
     for (const tzfile::Change& change : AllChanges(file)) raw.push_back({change.utc, change.offset, change.isDaylight});
     auto lengthOf = [&](std::size_t i) {
@@ -76,21 +138,9 @@ std::vector<ZonePeriod> ZonePeriods(const tzfile::ZoneFile& file) {
         ZoneState state;
         state.offset = Minutes(raw[i].offset);
         state.standardOffset = state.offset;
-        // The neighbour to measure against: one of the other flag at another
-        // offset. A neighbour of the other flag at the same offset is a
-        // change of standard offset under an unchanged clock (Scoresbysund,
-        // March 2024), not the season's other side.
-        auto differs = [&](std::size_t j) {
-            return raw[j].isDaylight != raw[i].isDaylight && raw[j].offset != raw[i].offset;
-        };
-        std::optional<std::size_t> other;
-        if (lengthOf(i) >= kLongStay) {
-            // Held for more than a year: the zone's standard time then.
-        } else if (i > 0 && differs(i - 1)) {
-            other = i - 1;
-        } else if (i + 1 < raw.size() && differs(i + 1)) {
-            other = i + 1;
-        }
+        // Held for more than a year: the zone's standard time then.
+        const std::optional<std::size_t> other =
+            lengthOf(i) < kLongStay ? SeasonsOtherSide(raw, i) : std::nullopt;
         if (other) {
             const bool presentIsLower = raw[i].offset < raw[*other].offset;
             const std::size_t lower = presentIsLower ? i : *other;

@@ -25,16 +25,22 @@ namespace timecalc {
 //   differs from it both in the daylight flag and in offset: standard time,
 //   and the standard offset is the present offset (Windhoek since 2017, on
 //   its old winter "daylight" flag's other side, is on standard time);
-// - otherwise, with such a neighbour (the earlier one when both are): the
-//   standard offset is the lower of the two offsets, unless the database
-//   flags that lower offset as daylight time and the zone stays at it less
-//   than 60 days, when it is the higher one (a month's break, not a season);
+// - otherwise, with such a neighbour, the season's other side: the standard
+//   offset is the lower of the two offsets, unless the database flags that
+//   lower offset as daylight time and the zone stays at it less than 60
+//   days, when it is the higher one (a month's break, not a season);
+// - when both neighbours are such, the earlier one counts, except that
+//   a neighbour on the wrong side of the flags (below a period flagged
+//   standard, above one flagged daylight) gives way to one on the right
+//   side, and of two on the right side at different offsets the later
+//   counts if the zone's nearest other season at the period's offset and
+//   flag (within 16 periods) has the later one's offset on both sides;
 // - daylight time is an offset above the standard offset; its amount is
 //   whatever the database says (30 minutes at Lord Howe, 2 hours at Troll).
 // So Dublin is +00:00 standard in winter and +01:00 daylight in summer, and
 // Casablanca is on standard time all year, standard offset +01:00, its
 // present offset +00:00 in the Ramadan month (flagged daylight, 35 days).
-// Worked examples of the two finer points:
+// Worked examples of the finer points:
 // - Scoresbysund, 2024: -01:00 standard until 31 March, then -01:00 flagged
 //   daylight until 27 October, then -02:00 standard. The summer's earlier
 //   neighbour has the other flag but the same offset, so the later one
@@ -44,6 +50,18 @@ namespace timecalc {
 //   from 27 October. The Ramadan stay at +02:00 is short but flagged
 //   standard, so +02:00 stays the standard offset: the break is standard
 //   time, the week after it daylight time.
+// - Nome, 1983: -10:00 Bering summer time until 30 October, then -09:00
+//   flagged standard until -08:00 summer time on 29 April 1984. The winter's
+//   earlier neighbour, flagged daylight, lies below it, the wrong side: a
+//   change of standard offset as the season turned. The later one counts:
+//   the winter is -09:00 standard time.
+// - Cordoba, 1991: -04:00 standard until 20 October, then -02:00 daylight
+//   until 1 March 1992, then -03:00 standard. Both neighbours lie below the
+//   summer; the summers after it, at -02:00 too, lie between -03:00 on both
+//   sides, so the later one counts: standard -03:00. (Tehran, 1977, the
+//   other way round: +04:30 summer time between +03:30 and, once it ended,
+//   +04:00 standard; its later summers at +04:30 lie over +03:30, the
+//   earlier neighbour's offset.)
 struct ZoneState {
     std::int16_t offset = 0;          // in force at the instant
     std::int16_t standardOffset = 0;  // standard time, as above

@@ -96,6 +96,28 @@ const Reading kReadings[] = {
     {"Asia/Gaza", GmtSeconds(2040, 12, 1), {120, 120, false}},
     {"Asia/Hebron", GmtSeconds(2040, 9, 15), {120, 120, false}},
     {"Asia/Hebron", GmtSeconds(2040, 10, 23), {180, 120, true}},
+    // Nome: Bering time, -11:00 standard and -10:00 summer time, until
+    // 30 October 1983, when the summer time ended on Yukon standard time,
+    // -09:00 (Alaska time, the same offset, from 30 November); the first
+    // Alaska summer time, -08:00, began on 29 April 1984. The winter
+    // between is standard time: its season's other side is the Alaska
+    // summer after it, not the Bering summer below it.
+    {"America/Nome", GmtSeconds(1983, 7, 1), {-600, -660, true}},
+    {"America/Nome", GmtSeconds(1983, 10, 30, 11, 59, 59), {-600, -660, true}},
+    {"America/Nome", GmtSeconds(1983, 10, 30, 12), {-540, -540, false}},
+    {"America/Nome", GmtSeconds(1984, 1, 15), {-540, -540, false}},
+    {"America/Nome", GmtSeconds(1984, 4, 29, 10, 59, 59), {-540, -540, false}},
+    {"America/Nome", GmtSeconds(1984, 4, 29, 11), {-480, -540, true}},
+    // Cordoba: -04:00 standard from 3 March 1991; on 20 October 1991 back
+    // to -03:00 standard time, already in Argentina's summer time, so the
+    // clocks went to -02:00 until 1 March 1992, then -03:00.
+    {"America/Argentina/Cordoba", GmtSeconds(1991, 7, 1), {-240, -240, false}},
+    {"America/Argentina/Cordoba", GmtSeconds(1991, 12, 1), {-120, -180, true}},
+    {"America/Argentina/Cordoba", GmtSeconds(1992, 7, 1), {-180, -180, false}},
+    // Iran: +03:30 standard with summer time +04:30 from 22 March 1977;
+    // when it ended, on 21 October 1977, the standard time became +04:00.
+    {"Asia/Tehran", GmtSeconds(1977, 7, 1), {270, 210, true}},
+    {"Asia/Tehran", GmtSeconds(1977, 12, 1), {240, 240, false}},
 };
 
 void PrintTo(const Reading& r, std::ostream* os) { *os << r.zone << " at " << r.gmt; }
