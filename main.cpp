@@ -11,6 +11,7 @@
 
 #include "mainwindow/timebox.h"
 #include "toolkit/clock.h"
+#include "toolkit/hostlocale.h"
 #include "toolkit/launcher.h"
 #include "toolkit/notifications.h"
 #include "toolkit/platformchoice.h"
@@ -18,6 +19,7 @@
 #include "toolkit/sound.h"
 #include "toolkit/translations.h"
 #include "toolkit/zonedatabase.h"
+#include "windowlogic/words.h"
 
 int main(int argc, char* argv[]) {
     // On a Wayland desktop, X11 through Xwayland: there the window keeps its
@@ -45,6 +47,8 @@ int main(int argc, char* argv[]) {
     toolkit::CanberraWavePlayer wavePlayer;
     toolkit::DBusNotifier notifier(Timebox::kTitle);
     toolkit::ProcessLauncher launcher;
+    // The plain logic's words in the desktop's language.
+    const windowlogic::Words words = windowlogic::MakeWords(toolkit::TranslateText);
     Timebox window({.appDirectory = QCoreApplication::applicationDirPath().toStdString(),
                     .clock = clock,
                     .settings = settings,
@@ -52,6 +56,8 @@ int main(int argc, char* argv[]) {
                     .wavePlayer = wavePlayer,
                     .notifier = notifier,
                     .launcher = launcher,
+                    .words = words,
+                    .shortTimePattern = toolkit::ShortTimePattern(),
                     .messageBox = {}});
     window.show();
     return app.exec();

@@ -18,7 +18,7 @@
 #include <ctime>
 #include <vector>
 
-#include "mainwindow/nightshade.h"
+#include "windowlogic/nightshade.h"
 #include "mainwindow/nightshadeimage.h"
 #include "timecalc/serialdate.h"
 #include "timecalc/sunposition.h"
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
         for (int minute = 0; minute < 1440; ++minute) {
             const double began = CpuMs();
             const timecalc::SunPosition sun = timecalc::SunPositionAt(day + timecalc::MakeTime(0, minute, 0));
-            const QImage shading = mainwindow::NightShadeImage(mainwindow::NightShade(sun, 1), 1);
+            const QImage shading = mainwindow::NightShadeImage(windowlogic::NightShade(sun, 1), 1);
             QPainter painter(&frame);
             painter.drawPixmap(0, 0, map);
             painter.drawImage(0, 0, shading);

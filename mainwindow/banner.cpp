@@ -11,7 +11,7 @@
 #include "toolkit/keptsurface.h"
 #include "toolkit/twips.h"
 #include "windowlook.h"
-#include "words.h"
+#include <QSignalBlocker>
 
 namespace mainwindow {
 namespace {
@@ -69,7 +69,6 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     DSTlabel_->setFont(toolkit::SansFont(8.25, true));
     DSTlabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColor(DSTlabel_, Qt::white);
-    DSTlabel_->SetCaption(QString::fromStdString(CurrentWords().standardTime));
 
     Image1_ = new toolkit::Image(surface);
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -121,7 +120,10 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     Image1_->setAccessibleName(QCoreApplication::translate("Banner", "Open the list of places"));
     Combo1_->setAccessibleName(QCoreApplication::translate("Banner", "Places"));
 
-    connect(Combo1_, &toolkit::ListBox::Click, this, &Banner::PlaceChosen);
+    connect(Combo1_, &toolkit::ListBox::Click, this, [this] { emit PlaceChosen(Combo1_->ListIndex()); });
+    connect(Combo1_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) emit PlaceChosen(-1);
+    });
     connect(cboText_, &toolkit::Label::Click, this, &Banner::ListToggleAsked);
     connect(Image1_, &toolkit::Label::Click, this, &Banner::ListToggleAsked);
     connect(Image1_, &toolkit::Label::MouseDown, this, [this] { emit ArrowPressed(); });
@@ -130,17 +132,31 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint, QPoint global) { emit TimePressed(global); });
 }
 
-void Banner::ShowPlace(const QString& caption) { cboText_->SetCaption(caption); }
-
-QString Banner::Place() const { return cboText_->Caption(); }
-
-bool Banner::ShowTime(const QString& text) {
-    if (text == TimeLabel_->Caption()) return false;
-    TimeLabel_->SetCaption(text);
-    return true;
+void Banner::SetPlaces(const std::vector<std::string>& places) {
+    for (const std::string& text : places) Combo1_->AddItem(QString::fromStdString(text));
+    Combo1_->FitWholeRows();
+    Combo1_->raise();
 }
 
-void Banner::ShowDaylight(const QString& caption) { DSTlabel_->SetCaption(caption); }
+bool Banner::Show(const windowlogic::TimeboxView::Banner& view) {
+    if (Combo1_->ListIndex() != view.row) {
+        const QSignalBlocker quiet(Combo1_);
+        Combo1_->SetListIndex(view.row);
+    }
+    const auto show = [](toolkit::Label* label, const std::string& text) {
+        const QString caption = QString::fromStdString(text);
+        if (caption != label->Caption()) label->SetCaption(caption);
+    };
+    show(cboText_, view.place);
+    const bool timeChanged = QString::fromStdString(view.time) != TimeLabel_->Caption();
+    show(TimeLabel_, view.time);
+    show(DSTlabel_, view.daylight);
+    ShowSecondLine(QString::fromStdString(view.moment), QString::fromStdString(view.sun));
+    ShowGlobe(view.globeFrame);
+    return timeChanged;
+}
+
+void Banner::ClearTime() { TimeLabel_->SetCaption(QString()); }
 
 void Banner::ShowSecondLine(const QString& moment, const QString& sun) {
     if (moment == ShownMoment_->Caption() && sun == SunTimes_->Caption() &&

@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <string>
+#include <vector>
+
+#include "windowlogic/timeboxmodel.h"
 
 class QCursor;
 
@@ -28,22 +32,14 @@ public:
     // down over the map.
     Banner(toolkit::PictureBox* surface, const QCursor& hand);
 
-    // The places, in the order of the table's rows.
-    toolkit::ListBox& Places() const { return *Combo1_; }
-
-    void ShowPlace(const QString& caption);   // cboText
-    QString Place() const;
-    // TimeLabel; false when it already showed the text.
-    bool ShowTime(const QString& text);
-    void ShowDaylight(const QString& caption);  // DSTlabel
-    // The second line under the place's name, level with DSTlabel: the shown
-    // moment's line ("in 3 h 23 min · here Monday 06:00 pm") and the sun's
-    // times, each empty when it does not apply. With either, the name moves
-    // up to make room; both are made smaller, as far as they must, to fit
-    // the space left of the daylight label.
-    void ShowSecondLine(const QString& moment, const QString& sun);
-    // Paints globe bitmap [189:212] when it is not the one painted last.
-    void ShowGlobe(int frame);
+    // The places of the list, in the order of the table's rows.
+    void SetPlaces(const std::vector<std::string>& places);
+    // The place, its time and daylight label, the second line, the globe and
+    // the list's selection (set without a PlaceChosen), each changed only
+    // where it differs from what shows. True when TimeLabel was rewritten.
+    bool Show(const windowlogic::TimeboxView::Banner& view);
+    // TimeLabel emptied (the minimised window): the next Show writes it again.
+    void ClearTime();
     int GlobeFrame() const { return lastGlobeFrame_; }  // 0: none painted yet
 
     // The list opens or closes (the arrow or the place's name clicked);
@@ -54,12 +50,21 @@ public:
     void CloseList();
 
 signals:
-    void PlaceChosen();                    // a row of the list was picked
+    void PlaceChosen(int row);             // a row of the list was picked; -1: the selection taken away
     void ListToggleAsked();                // the arrow or the place's name clicked
     void ArrowPressed();
     void TimePressed(QPoint globalPos);    // TimeLabel pressed: the Options menu pops up there
 
 private:
+    // The second line under the place's name, level with DSTlabel: the shown
+    // moment's line ("in 3 h 23 min · here Monday 06:00 pm") and the sun's
+    // times, each empty when it does not apply. With either, the name moves
+    // up to make room; both are made smaller, as far as they must, to fit
+    // the space left of the daylight label.
+    void ShowSecondLine(const QString& moment, const QString& sun);
+    // Paints globe bitmap [189:212] when it is not the one painted last.
+    void ShowGlobe(int frame);
+
     toolkit::PictureBox* surface_;
     toolkit::Label* globeArea_;  // unpainted, over the globe, for its accessible name
     toolkit::HatchedRectangle* Shape1_;

@@ -6,7 +6,7 @@
 #include <QPen>
 #include <cmath>
 
-#include "biasstrip.h"
+#include "windowlogic/biasstrip.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 #include "windowlook.h"
@@ -20,11 +20,11 @@ constexpr std::array<const char*, 3> kSegmentNames{QT_TRANSLATE_NOOP("BiasStrip"
                                                    QT_TRANSLATE_NOOP("BiasStrip", "Local Time Bias")};
 
 // The strip's layout for its texts as a font measures them.
-BiasStripLayout LayOut(const QFontMetricsF& metrics, const std::array<QString, 3>& texts,
+windowlogic::BiasStripLayout LayOut(const QFontMetricsF& metrics, const std::array<QString, 3>& texts,
                        std::array<double, 3>& widths) {
     for (std::size_t segment = 0; segment < widths.size(); ++segment)
         widths[segment] = toolkit::PixelsToTwipsF(metrics.horizontalAdvance(texts[segment]));
-    return LayOutBiasStrip(widths);
+    return windowlogic::LayOutBiasStrip(widths);
 }
 
 }  // namespace
@@ -46,11 +46,15 @@ BiasStripView::BiasStripView(QWidget* surface) : QObject(surface) {
     StatusBar_->SetPaintHandler([this](QPainter& painter) { Paint(painter); });
 }
 
-void BiasStripView::Show(const std::array<QString, 3>& texts) {
+void BiasStripView::Show(const std::array<std::string, 3>& shown) {
+    const std::array<QString, 3> texts{QString::fromStdString(shown[0]), QString::fromStdString(shown[1]),
+                                       QString::fromStdString(shown[2])};
+    if (texts == texts_ && painted_) return;
+    painted_ = true;
     texts_ = texts;
     // The segments as text for screen readers, each over its painted text.
     std::array<double, 3> widths{};
-    const BiasStripLayout layout = LayOut(QFontMetricsF(StatusBar_->font()), texts, widths);
+    const windowlogic::BiasStripLayout layout = LayOut(QFontMetricsF(StatusBar_->font()), texts, widths);
     for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
         toolkit::Label* area = segments_[segment];
         // Named for what it shows, then the value, as screen readers announce it.
@@ -69,8 +73,8 @@ void BiasStripView::Paint(QPainter& painter) {
     painter.setFont(StatusBar_->font());
     const QFontMetricsF metrics(painter.font(), painter.device());
     std::array<double, 3> widths{};
-    const BiasStripLayout layout = LayOut(metrics, texts_, widths);
-    const double top = toolkit::TwipsToPixelsF(BiasStripLayout::kTextTop);
+    const windowlogic::BiasStripLayout layout = LayOut(metrics, texts_, widths);
+    const double top = toolkit::TwipsToPixelsF(windowlogic::BiasStripLayout::kTextTop);
 
     painter.setPen(StatusBar_->ForeColor());
     for (std::size_t segment = 0; segment < widths.size(); ++segment)

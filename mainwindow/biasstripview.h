@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <string>
 
 class QPainter;
 
@@ -24,7 +25,7 @@ public:
     explicit BiasStripView(QWidget* surface);
 
     // Standard, current and local texts; all empty: nothing is drawn.
-    void Show(const std::array<QString, 3>& texts);
+    void Show(const std::array<std::string, 3>& texts);
 
 private:
     void Paint(QPainter& painter);  // painter origin: the strip's top-left corner, pixels
@@ -32,6 +33,7 @@ private:
     toolkit::PictureBox* StatusBar_;
     std::array<toolkit::Label*, 3> segments_{};
     std::array<QString, 3> texts_;
+    bool painted_ = false;  // Show has laid the segments out once
 };
 
 }  // namespace mainwindow

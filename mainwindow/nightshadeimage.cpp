@@ -4,7 +4,7 @@
 
 namespace mainwindow {
 
-QImage NightShadeImage(const NightShade& shade, qreal scale) {
+QImage NightShadeImage(const windowlogic::NightShade& shade, qreal scale) {
     QImage image(shade.Width(), shade.Height(), QImage::Format_Alpha8);
     if (image.isNull()) return image;
     const auto width = static_cast<std::size_t>(shade.Width());

@@ -4,13 +4,13 @@
 
 #include <QImage>
 
-#include "nightshade.h"
+#include "windowlogic/nightshade.h"
 
 namespace mainwindow {
 
 // `scale` is the shading's device pixels per map pixel; the image carries it
 // as its device pixel ratio, so it covers the 600 x 300 map pixels of the
 // world rows at any scale.
-QImage NightShadeImage(const NightShade& shade, qreal scale);
+QImage NightShadeImage(const windowlogic::NightShade& shade, qreal scale);
 
 }  // namespace mainwindow

@@ -9,7 +9,7 @@
 #include "toolkit/bitmaps.h"
 #include "toolkit/controls.h"
 #include "windowlook.h"
-#include "words.h"
+#include <QSignalBlocker>
 
 namespace mainwindow {
 namespace {
@@ -23,7 +23,7 @@ constexpr qreal kLabel1SmallestPoints = 9;
 
 using toolkit::SetTwipsGeometry;
 
-WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(parent) {
+WakeupPanel::WakeupPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame1"));
     SetTwipsGeometry(this, 0, 630, 9045, 5055);
     setAutoFillBackground(true);
@@ -38,7 +38,6 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
     Label1_->setFont(toolkit::SansFont(kLabel1Points, true));
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setWordWrap(true);
-    Label1_->SetCaption(QString::fromStdString(CurrentWords().wakeupWillOccur));
 
     Image2_ = new toolkit::Image(this);
     Image2_->setObjectName(QStringLiteral("Image2"));
@@ -65,7 +64,6 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
         AlarmTime_->setPalette(palette);
     }
     AlarmTime_->setAccessibleName(QCoreApplication::translate("WakeupPanel", "Wakeup time"));
-    AlarmTime_->setPlainText(alarmText);
 
     HScroll1_ = new QScrollBar(Qt::Horizontal, this);
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));
@@ -113,33 +111,33 @@ WakeupPanel::WakeupPanel(QWidget* parent, const QString& alarmText) : QGroupBox(
     QWidget::setTabOrder(Command2_, Command1_);
 
     connect(HScroll1_, &QScrollBar::valueChanged, this, &WakeupPanel::ScrollChanged);
+    connect(AlarmTime_, &QTextEdit::textChanged, this, [this] { emit AlarmTextEdited(AlarmTime_->toPlainText()); });
     connect(Command1_, &QPushButton::clicked, this, &WakeupPanel::CancelClicked);
     connect(Command2_, &QPushButton::clicked, this, &WakeupPanel::SnoozeClicked);
     connect(Command3_, &QPushButton::clicked, this, &WakeupPanel::SetClicked);
     connect(Command4_, &QPushButton::clicked, this, &WakeupPanel::SoundTestClicked);
 }
 
-QString WakeupPanel::AlarmText() const { return AlarmTime_->toPlainText(); }
-
-void WakeupPanel::ShowAlarmText(const QString& text) { AlarmTime_->setPlainText(text); }
-
-void WakeupPanel::ShowRemaining(const QString& text) { AlarmRemaining_->SetCaption(text); }
-
-void WakeupPanel::ShowButtons(bool set, bool cancel, bool snooze) {
-    Command3_->setEnabled(set);
-    Command1_->setEnabled(cancel);
-    Command2_->setEnabled(snooze);
+void WakeupPanel::Show(const windowlogic::TimeboxView::Panel& view) {
+    const QString alarmText = QString::fromStdString(view.alarmText);
+    if (alarmText != AlarmTime_->toPlainText()) {
+        const QSignalBlocker quiet(AlarmTime_);
+        AlarmTime_->setPlainText(alarmText);
+    }
+    const QString remaining = QString::fromStdString(view.remaining);
+    if (remaining != AlarmRemaining_->Caption()) AlarmRemaining_->SetCaption(remaining);
+    Command3_->setEnabled(view.buttons.set);
+    Command1_->setEnabled(view.buttons.cancel);
+    Command2_->setEnabled(view.buttons.snooze);
+    const QString caption = QString::fromStdString(view.caption);
+    if (caption != Label1_->Caption()) {
+        // The place's name on a line of its own (a label shows no carriage
+        // return), whole: a long name gets a smaller font.
+        Label1_->setFont(toolkit::SansFont(kLabel1Points, true));
+        Label1_->SetCaption(caption);
+        toolkit::ShrinkFontToFit(Label1_, kLabel1SmallestPoints);
+    }
 }
-
-void WakeupPanel::ShowCaption(const QString& caption) {
-    // The place's name on a line of its own (a label shows no carriage
-    // return), whole: a long name gets a smaller font.
-    Label1_->setFont(toolkit::SansFont(kLabel1Points, true));
-    Label1_->SetCaption(caption);
-    toolkit::ShrinkFontToFit(Label1_, kLabel1SmallestPoints);
-}
-
-int WakeupPanel::ScrollMinutes() const { return HScroll1_->value(); }
 
 void WakeupPanel::FocusAlarmTime() { AlarmTime_->setFocus(Qt::OtherFocusReason); }
 

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QString>
 
+#include "windowlogic/timeboxmodel.h"
+
 class QPushButton;
 class QScrollBar;
 class QTextEdit;
@@ -21,19 +23,13 @@ namespace mainwindow {
 class WakeupPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // Built hidden, with `alarmText` in AlarmTime ("06:00 am\n").
-    WakeupPanel(QWidget* parent, const QString& alarmText);
+    // Built hidden; the first Show fills it.
+    explicit WakeupPanel(QWidget* parent);
 
-    QString AlarmText() const;
-    void ShowAlarmText(const QString& text);
-    void ShowRemaining(const QString& text);  // AlarmRemaining
-    // Enabled states of Set, Cancel and Snooze.
-    void ShowButtons(bool set, bool cancel, bool snooze);
-    // Label1: the caption over the place's name, whole (a long name gets a
-    // smaller font).
-    void ShowCaption(const QString& caption);
-    // The scroll bar's position as an alarm text: minutes after midnight [0:1439].
-    int ScrollMinutes() const;
+    // The caption (Label1, whole: a long name gets a smaller font), the
+    // alarm text (rewritten only where it differs from the text typed), the
+    // countdown and the buttons' enabled states.
+    void Show(const windowlogic::TimeboxView::Panel& view);
     void FocusAlarmTime();
 
 signals:
@@ -41,7 +37,8 @@ signals:
     void SoundTestClicked();  // Command4
     void SnoozeClicked();     // Command2
     void CancelClicked();     // Command1
-    void ScrollChanged();     // HScroll1 let go at a new value
+    void ScrollChanged(int minutes);  // HScroll1 let go at a new value: minutes after midnight [0:1439]
+    void AlarmTextEdited(const QString& text);  // AlarmTime typed into
 
 private:
     toolkit::Label* Label1_;

@@ -4,16 +4,18 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <cmath>
 
 #include "toolkit/twips.h"
 
 namespace mainwindow {
+using windowlogic::CheckPlacement;
+using windowlogic::FrameExtents;
+using windowlogic::Placement;
+using windowlogic::StoredEdge;
 namespace {
 
 void MoveToTwips(QWidget* window, const Placement& placement) {
-    window->move(static_cast<int>(std::lround(placement.left / toolkit::kTwipsPerPixel)),
-                 static_cast<int>(std::lround(placement.top / toolkit::kTwipsPerPixel)));
+    window->move(toolkit::TwipsToNearestPixel(placement.left), toolkit::TwipsToNearestPixel(placement.top));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "windowsettings.h"
+#include "windowlogic/windowsettings.h"
 
 class QTimer;
 class QWidget;
@@ -29,7 +29,7 @@ public:
 private:
     // The window frame's edges as the window manager draws it, twips; all 0
     // until the window is framed.
-    FrameExtents FrameExtentsNow() const;
+    windowlogic::FrameExtents FrameExtentsNow() const;
     void CheckFramedPlacement();
 
     QWidget* window_;

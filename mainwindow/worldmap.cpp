@@ -6,8 +6,8 @@
 #include <QToolTip>
 #include <QImage>
 
-#include "mapmarkers.h"
-#include "nightshade.h"
+#include "windowlogic/mapmarkers.h"
+#include "windowlogic/nightshade.h"
 #include "nightshadeimage.h"
 #include "timecalc/sunposition.h"
 #include "toolkit/bitmaps.h"
@@ -21,10 +21,10 @@ namespace {
 
 // Draws one marker text on the map's kept layer, in the map's font and text
 // colour.
-void DrawMarkerText(toolkit::KeptSurface& layer, const toolkit::PictureBox& map, const MarkerText& marker) {
+void DrawMarkerText(toolkit::KeptSurface& layer, const toolkit::PictureBox& map, const windowlogic::MarkerText& marker) {
     layer.SetFont(map.font());
     layer.SetForeColor(map.ForeColor());
-    layer.SetTextAlign(marker.align == MarkerText::Align::Right ? toolkit::KeptSurface::TextAlign::Right
+    layer.SetTextAlign(marker.align == windowlogic::MarkerText::Align::Right ? toolkit::KeptSurface::TextAlign::Right
                                                                 : toolkit::KeptSurface::TextAlign::Left);
     layer.SetCurrentPosition(QPointF(marker.x, marker.y));
     layer.Print(QString::fromStdString(marker.text));
@@ -71,36 +71,39 @@ bool WorldMap::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void WorldMap::DrawSelectedMarker(const locations::ZoneTable& table, int row, const QString& text) {
-    toolkit::KeptSurface* layer = Picture1_->Surface();
-    if (layer == nullptr) return;
-    layer->Clear();
-    const std::optional<MarkerText> marker =
-        SelectedMarkerText(table.Cell(row, locations::kMapX), table.Cell(row, locations::kMapY), text.toStdString(),
-                           Picture1_->ScaleWidth());
-    if (marker) DrawMarkerText(*layer, *Picture1_, *marker);
+int WorldMap::DrawingWidth() const { return Picture1_->ScaleWidth(); }
+
+void WorldMap::CentreIfNarrow(QSize surface) {
+    if (toolkit::PixelsToTwips(surface.width()) - 500 > toolkit::PixelsToTwips(Picture1_->width()))
+        Picture1_->move((surface.width() - Picture1_->width()) / 2, (surface.height() - Picture1_->height()) / 2);
 }
 
-void WorldMap::DrawAllMarkers(const locations::ZoneTable& table, int count) {
-    toolkit::KeptSurface* layer = Picture1_->Surface();
-    if (layer == nullptr) return;
-    for (int row = 0; row < count; ++row) {
-        // A record whose map position is not a number gets no ring.
-        const std::optional<MarkerText> marker = BareMarkerText(
-            table.Cell(row, locations::kMapX), table.Cell(row, locations::kMapY), Picture1_->ScaleWidth());
-        if (marker) DrawMarkerText(*layer, *Picture1_, *marker);
+void WorldMap::Show(const windowlogic::TimeboxView::Map& view) {
+    const QString place = QString::fromStdString(view.place);
+    if (place != Picture1_->accessibleDescription()) Picture1_->setAccessibleDescription(place);
+    if (view.markersRevision != markersRevision_) {
+        markersRevision_ = view.markersRevision;
+        if (toolkit::KeptSurface* layer = Picture1_->Surface()) {
+            layer->Clear();
+            for (const windowlogic::MarkerText& marker : view.markers) DrawMarkerText(*layer, *Picture1_, marker);
+        }
+    }
+    if (view.nightRevision != nightRevision_) {
+        nightRevision_ = view.nightRevision;
+        if (view.night) {
+            // Device pixels per map pixel: the map picture's own resolution.
+            const qreal scale = Picture1_->Picture().isNull() ? 1.0 : Picture1_->Picture().devicePixelRatio();
+            Picture1_->SetOverlay(NightShadeImage(windowlogic::NightShade(view.sun, scale), scale));
+        } else if (!Picture1_->Overlay().isNull()) {
+            Picture1_->SetOverlay(QImage());
+        }
     }
 }
 
-void WorldMap::ShowNight(const timecalc::SunPosition& sun) {
-    // The shading has the map picture's own resolution: device pixels per
-    // map pixel.
-    const qreal scale = Picture1_->Picture().isNull() ? 1.0 : Picture1_->Picture().devicePixelRatio();
-    Picture1_->SetOverlay(NightShadeImage(NightShade(sun, scale), scale));
-}
+void WorldMap::TakeFocus() { Picture1_->setFocus(Qt::OtherFocusReason); }
 
-void WorldMap::HideNight() {
-    if (!Picture1_->Overlay().isNull()) Picture1_->SetOverlay(QImage());
-}
+void WorldMap::Raise() { Picture1_->raise(); }
+
+void WorldMap::PlaceBehind(QWidget& other) { other.stackUnder(Picture1_); }
 
 }  // namespace mainwindow

@@ -8,13 +8,12 @@
 #include <QString>
 #include <functional>
 
-#include "locations/zonetable.h"
+#include <QSize>
+#include <cstdint>
+
+#include "windowlogic/timeboxmodel.h"
 
 class QCursor;
-
-namespace timecalc {
-struct SunPosition;
-}
 
 namespace toolkit {
 class PictureBox;
@@ -28,15 +27,19 @@ public:
     // Builds Picture1 on the window's surface.
     WorldMap(QWidget* surface, const QCursor& hand);
 
-    toolkit::PictureBox& Picture() const { return *Picture1_; }
-
-    // Clears the markers and draws the selected row's ring and name.
-    void DrawSelectedMarker(const locations::ZoneTable& table, int row, const QString& text);
-    // A bare ring for every one of the first `count` rows with a map position.
-    void DrawAllMarkers(const locations::ZoneTable& table, int count);
-    // The night side for the sun, shaded at the picture's own resolution.
-    void ShowNight(const timecalc::SunPosition& sun);
-    void HideNight();
+    // The map's drawing width, map pixels.
+    int DrawingWidth() const;
+    // Start-up: the map is centred on the window's surface only where it is
+    // much narrower than the surface (by over 500 twips).
+    void CentreIfNarrow(QSize surface);
+    // The markers (redrawn when their revision changed), the night side
+    // (shaded at the picture's own resolution, when its revision changed)
+    // and the selected place as the map's description.
+    void Show(const windowlogic::TimeboxView::Map& view);
+    void TakeFocus();
+    void Raise();
+    // Stacks another part (the wakeup panel) behind the map.
+    void PlaceBehind(QWidget& other);
 
     // The tooltip for a pointer resting at (x, y) map pixels; empty: none.
     using TooltipSource = std::function<QString(int x, int y)>;
@@ -53,6 +56,8 @@ protected:
 private:
     toolkit::PictureBox* Picture1_;
     TooltipSource tooltipSource_;
+    std::uint64_t markersRevision_ = 0;  // of the markers drawn
+    std::uint64_t nightRevision_ = 0;    // of the shading shown
 };
 
 }  // namespace mainwindow

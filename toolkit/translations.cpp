@@ -8,6 +8,10 @@
 
 namespace toolkit {
 
+std::string TranslateText(const char* context, const char* source, const char* disambiguation, int count) {
+    return QCoreApplication::translate(context, source, disambiguation, count).toStdString();
+}
+
 QString InstallTranslations(QCoreApplication& application, const QString& dataFolder) {
     const QLocale desktop = QLocale::system();  // its uiLanguages() follow LANGUAGE, LC_ALL, LC_MESSAGES, LANG
     auto* own = new QTranslator(&application);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QCoreApplication;
 
@@ -15,5 +16,10 @@ namespace toolkit {
 // Installs the catalogues on the application; returns the language of the
 // program's catalogue in use ("de"), or the empty text for English.
 QString InstallTranslations(QCoreApplication& application, const QString& dataFolder);
+
+// One text through the installed catalogues (QCoreApplication::translate),
+// as UTF-8: the plain logic's words (windowlogic/words.h) are made with it.
+// `count` >= 0 picks the plural form for that count and puts it for "%n".
+std::string TranslateText(const char* context, const char* source, const char* disambiguation, int count);
 
 }  // namespace toolkit

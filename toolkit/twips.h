@@ -3,6 +3,8 @@
 // taken as 15 twips everywhere.
 #pragma once
 
+#include <cmath>
+
 namespace toolkit {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -12,5 +14,8 @@ constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 // The same without rounding, for text widths and drawing positions.
 constexpr double TwipsToPixelsF(double twips) { return twips / kTwipsPerPixel; }
 constexpr double PixelsToTwipsF(double pixels) { return pixels * kTwipsPerPixel; }
+// A position in twips to the nearest whole pixel (halves away from zero):
+// TwipsToNearestPixel(427.5) == 29.
+inline int TwipsToNearestPixel(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 }  // namespace toolkit

@@ -7,13 +7,6 @@
 
 namespace toolkit {
 
-inline constexpr int kVirtualKeyEscape = 27;
-inline constexpr int kVirtualKeyPageUp = 33;
-inline constexpr int kVirtualKeyPageDown = 34;
-inline constexpr int kVirtualKeyHome = 36;
-inline constexpr int kVirtualKeyLeft = 37;
-inline constexpr int kVirtualKeyRight = 39;
-
 // The virtual-key code of a Qt key; 0 for a key without one.
 // VirtualKeyOf(Qt::Key_A, {}) == 65; VirtualKeyOf(Qt::Key_1, Qt::KeypadModifier) == 97.
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -80,7 +80,7 @@ protected:
     // (minutes, GMT = host time + localBias).
     Timebox& Open(int localBias = 0) {
         clock_.SetLocalBias(static_cast<std::int16_t>(localBias));
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window_->show();
         return *window_;
     }
@@ -150,18 +150,22 @@ TEST_F(ChooserWindow, AClickNearAMarkerSelectsItsPlace) {
     EXPECT_EQ(Strip(), chicagoStrip);
 }
 
-TEST_F(ChooserWindow, APickArrivingWhileTheWindowCatchesUpWins) {
+TEST_F(ChooserWindow, APickIsWholeBeforeTheNextInputAndTheNextInputWins) {
     Timebox& window = Open();
     ui(window).Combo1()->SetListIndex(kTokyo);
     const QImage tokyoStrip = Strip();
     ui(window).Combo1()->SetListIndex(kDublin);
-    // A click near Tokyo waits in the queue while Chicago is being chosen; the
-    // update lets pending input through before it draws the strip.
+    // A click near Tokyo waits in the queue while Chicago is being chosen:
+    // Chicago's update runs to its end first, with no input let in halfway.
     toolkit::PictureBox* map = ui(window).Picture1();
     const QPointF at(kTokyoAt.x() + map->BorderWidth(), kTokyoAt.y() + map->BorderWidth());
     QCoreApplication::postEvent(map, new QMouseEvent(QEvent::MouseButtonPress, at, map->mapToGlobal(at),
                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     ui(window).Combo1()->SetListIndex(kChicago);
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Chicago USA"));
+    EXPECT_EQ(window.LastShown().place.offset.zoneBias, -300);
+    // Then the click: Tokyo, whole.
+    QCoreApplication::processEvents();
     EXPECT_EQ(ui(window).Combo1()->ListIndex(), kTokyo);
     EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Tokyo Japan"));
     EXPECT_EQ(window.LastShown().place.offset.zoneBias, 540);

@@ -19,8 +19,6 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/tz_reference.h"
 #include "tests/support/window_fixture.h"
-#include "mainwindow/translatedwords.h"
-#include "mainwindow/words.h"
 
 using testsupport::ui;
 
@@ -38,7 +36,6 @@ protected:
     void TearDown() override {
         window_.reset();
         QCoreApplication::removeTranslator(translator_.get());
-        mainwindow::SetWords({});  // English again for the other tests
     }
 
     // The window on the shipped places with the longest place name chosen.
@@ -117,18 +114,12 @@ TEST_P(Language, TheNoticeSpeaksTheLanguage) {
     window.Tick();
     ASSERT_FALSE(fakes.notifier.Shown().empty());
     const toolkit::Notification& notice = fakes.notifier.Shown().back();
-    EXPECT_EQ(notice.title.toStdString(), mainwindow::CurrentWords().wakeupCall);
+    EXPECT_EQ(notice.title.toStdString(), fakes.words.wakeupCall);
     EXPECT_NE(notice.title, "Wakeup Call");
     EXPECT_TRUE(notice.body.contains(ui(window).cboText()->Caption())) << notice.body.toStdString();
     ASSERT_EQ(notice.actions.size(), 2U);
     EXPECT_EQ(notice.actions[0].second, ui(window).Command2()->text());  // Snooze
     EXPECT_EQ(notice.actions[1].second, ui(window).Command1()->text());  // Cancel
-}
-
-// The translated words' source texts are the English defaults, word for
-// word: otherwise a catalogue's translation of one would never be found.
-TEST(Words, WithoutACatalogueTheTranslatedWordsAreTheEnglishOnes) {
-    EXPECT_TRUE(mainwindow::TranslatedWords() == mainwindow::Words{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, Language, ::testing::Values("de", "fr", "es"),

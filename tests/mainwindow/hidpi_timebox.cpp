@@ -19,7 +19,7 @@
 #include <set>
 
 #include "aboutbox/about.h"
-#include "mainwindow/chooser.h"
+#include "windowlogic/chooser.h"
 #include "locations/zonetable.h"
 #include "mainwindow/timebox.h"
 #include "tests/support/picture_edges.h"
@@ -75,7 +75,7 @@ protected:
     }
 
     Timebox& Open() {
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         return *window_;
@@ -145,7 +145,7 @@ TEST_F(HiDpiWindow, AClickAtTwiceTheMapPixelPicksWhatAClickAtTheMapPixelPicks) {
         ui(window).Combo1()->SetListIndex(kNowhere);
         ClickAtDevicePixel(c.mapPixel * 2);
         EXPECT_EQ(ui(window).Combo1()->ListIndex(), c.row) << c.mapPixel.x() << "," << c.mapPixel.y();
-        const std::optional<int> atOneX = mainwindow::NearestMarker(*table, ui(window).Combo1()->ListCount(),
+        const std::optional<int> atOneX = windowlogic::NearestMarker(*table, ui(window).Combo1()->ListCount(),
                                                                     c.mapPixel.x(), c.mapPixel.y());
         EXPECT_EQ(atOneX.value_or(kNowhere), c.row);
     }

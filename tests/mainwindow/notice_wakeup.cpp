@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "mainwindow/timebox.h"
-#include "mainwindow/words.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_fixture.h"
@@ -106,7 +105,7 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
     toolkit::DBusNotifier notifier_{Timebox::kTitle};  // the desktop's, on the test's session bus
     void SetUp() override {
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .messageBox = fakes.MessageBox()});
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window_->WakeupPanel();  // the tests work its controls directly
         ui(window_).Timer1()->SetEnabled(false);  // the test ticks by hand
         window_->show();
@@ -185,7 +184,6 @@ protected:
     void TearDown() override {
         NoticeWithService::TearDown();
         QCoreApplication::removeTranslator(&german_);
-        mainwindow::SetWords({});  // English again for the other tests
     }
     QTranslator german_;
 };

@@ -24,6 +24,8 @@
 #include "fake_services.h"
 #include "mainwindow/timebox.h"
 #include "toolkit/controls.h"
+#include "toolkit/hostlocale.h"
+#include "toolkit/translations.h"
 #include "toolkit/timer.h"
 #include "toolkit/zonedatabase.h"
 
@@ -37,12 +39,20 @@ struct WindowServices {
     FakeWavePlayer wavePlayer;
     FakeNotifier notifier;
     FakeLauncher launcher;
+    // The plain logic's words through the catalogues installed when the
+    // window opens, as the program makes them: English unless a test
+    // installs one.
+    windowlogic::Words words;
     // Message boxes the window showed: text and caption, oldest first.
     std::vector<std::pair<QString, QString>> messages;
 
     // Keeps the window's message boxes in `messages`.
     std::function<void(const QString&, const QString&)> MessageBox() {
         return [this](const QString& text, const QString& caption) { messages.emplace_back(text, caption); };
+    }
+    const windowlogic::Words& Words() {
+        words = windowlogic::MakeWords(toolkit::TranslateText);
+        return words;
     }
     TimeboxServices For(std::filesystem::path appDirectory) {
         return {.appDirectory = std::move(appDirectory),
@@ -52,6 +62,8 @@ struct WindowServices {
                 .wavePlayer = wavePlayer,
                 .notifier = notifier,
                 .launcher = launcher,
+                .words = Words(),
+                .shortTimePattern = toolkit::ShortTimePattern(),
                 .messageBox = MessageBox()};
     }
     std::unique_ptr<Timebox> Open(std::filesystem::path appDirectory) {

@@ -1,0 +1,139 @@
+#include "shownmoment.h"
+
+#include "biasstrip.h"
+
+#include "words.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "timecalc/format.h"
+#include "timecalc/instant.h"
+
+namespace windowlogic {
+
+namespace {
+
+using timecalc::FloorDiv;
+using timecalc::kSecondsPerHour;
+using timecalc::kSecondsPerMinute;
+
+// A stretch of constant offset is crossed in one step, a change of offset in
+// another; a handful of rounds is more than any real place needs.
+constexpr int kMostRounds = 8;
+
+constexpr std::string_view kDot = " \xC2\xB7 ";  // U+00B7 MIDDLE DOT, UTF-8
+
+// The first second in (low, high] whose offset is not `offset`, given that
+// low has it and high has not.
+std::int64_t FirstOtherThan(std::int64_t low, std::int64_t high, int offset, const timecalc::OffsetAt& place) {
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (place(middle) == offset ? low : high) = middle;
+    }
+    return high;
+}
+
+// The first second in (low, high] whose offset is `offset`, given that low
+// has another and high has it.
+std::int64_t FirstWith(std::int64_t low, std::int64_t high, int offset, const timecalc::OffsetAt& place) {
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (place(middle) == offset ? high : low) = middle;
+    }
+    return high;
+}
+
+bool IsWholeHour(std::int64_t instant, int offset) {
+    return (instant + kSecondsPerMinute * offset) % kSecondsPerHour == 0;
+}
+
+// The place's time at an instant with a weekday: "Monday 03:31 pm".
+std::string WeekdayAndTime(std::int64_t instant, int offsetMinutes, std::string_view hourMinutePattern) {
+    const timecalc::SerialDate moment = timecalc::SerialOfSeconds(instant + kSecondsPerMinute * offsetMinutes);
+    return timecalc::Format(moment, "dddd") + " " + timecalc::Format(moment, hourMinutePattern);
+}
+
+// "45 min", "3 h 23 min", "1 d 2 h" of a count of minutes >= 0.
+std::string DistanceText(std::int64_t minutes, const Words& words) {
+    const std::int64_t days = minutes / (24 * 60);
+    const std::int64_t hours = minutes / 60 % 24;
+    const std::int64_t rest = minutes % 60;
+    std::string text;
+    auto add = [&text](std::int64_t count, const Counted& unit) {
+        if (!text.empty()) text += ' ';
+        text += unit(static_cast<int>(count));
+    };
+    if (days > 0) {
+        add(days, words.days);
+        if (hours > 0) add(hours, words.hours);
+        return text;
+    }
+    if (hours > 0) add(hours, words.hours);
+    if (rest > 0 || hours == 0) add(rest, words.minutes);
+    return text;
+}
+
+}  // namespace
+
+std::int64_t NextWholeHour(std::int64_t instant, const timecalc::OffsetAt& place) {
+    std::int64_t from = instant;  // the answer is after `from`, or `from` itself once it is a change
+    int offset = place(from);
+    bool fromIsChange = false;
+    for (int round = 0; round < kMostRounds; ++round) {
+        if (fromIsChange && IsWholeHour(from, offset)) return from;
+        // The next whole hour while the offset stays.
+        const std::int64_t local = from + kSecondsPerMinute * offset;
+        const std::int64_t candidate = (FloorDiv(local, kSecondsPerHour) + 1) * kSecondsPerHour - kSecondsPerMinute * offset;
+        if (place(candidate) == offset) return candidate;
+        // The offset changes before it: go on from the change, on the new offset.
+        from = FirstOtherThan(from, candidate, offset, place);
+        offset = place(from);
+        fromIsChange = true;
+    }
+    return from;
+}
+
+std::int64_t PreviousWholeHour(std::int64_t instant, const timecalc::OffsetAt& place) {
+    std::int64_t before = instant;  // the answer is before `before`
+    for (int round = 0; round < kMostRounds; ++round) {
+        const std::int64_t last = before - 1;
+        const int offset = place(last);
+        // The last whole hour while the offset of `last` stays.
+        const std::int64_t local = last + kSecondsPerMinute * offset;
+        const std::int64_t candidate = FloorDiv(local, kSecondsPerHour) * kSecondsPerHour - kSecondsPerMinute * offset;
+        if (place(candidate) == offset) return candidate;
+        // That offset began after it: go on from the beginning of the offset,
+        // which shows no whole hour itself.
+        before = FirstWith(candidate, last, offset, place);
+    }
+    return before;
+}
+
+std::string ShownMomentLine(std::int64_t now, std::int64_t shown, int hostOffsetAtShownMinutes,
+                            std::string_view hourMinutePattern, const Words& words) {
+    const std::int64_t difference = shown - now;
+    std::string line;
+    if (difference == 0) {
+        line = words.now;
+    } else {
+        const std::int64_t magnitude = difference < 0 ? -difference : difference;
+        const std::string distance = DistanceText((magnitude + kSecondsPerMinute / 2) / kSecondsPerMinute, words);
+        line = Fill(difference > 0 ? words.later : words.earlier, {distance});
+    }
+    line += kDot;
+    line += Fill(words.here, {WeekdayAndTime(shown, hostOffsetAtShownMinutes, hourMinutePattern)});
+    return line;
+}
+
+std::string MarkerTooltip(std::string_view listText, std::int64_t shown, int placeOffsetMinutes,
+                          std::string_view hourMinutePattern) {
+    std::string text(listText);
+    text += kDot;
+    text += WeekdayAndTime(shown, placeOffsetMinutes, hourMinutePattern);
+    text += kDot;
+    text += "GMT" + SignedHours(placeOffsetMinutes);
+    return text;
+}
+
+}  // namespace windowlogic

@@ -1,0 +1,79 @@
+#include "words.h"
+
+#include <vector>
+
+namespace windowlogic {
+
+Words MakeWords(const Translate& translator) {
+    // The member list of words.h, each filled here and only here: a member
+    // left out is caught by the test that every word is translated. (A call
+    // of `translate` with a count is a text with plural forms to lupdate.)
+    const auto translate = [&translator](const char* context, const char* source, const char* disambiguation) {
+        return translator(context, source, disambiguation, -1);
+    };
+    Words words;
+    words.standardBias = translate("Words", "Std. GMT Bias: %1 Hours", nullptr);
+    words.currentBias = translate("Words", "Current GMT Bias: %1 Hours", nullptr);
+    words.localBias = translate("Words", "Local Time Bias: %1 Hours", nullptr);
+    words.daylightTime = translate("Words", "Daylight Savings Time", nullptr);
+    words.standardTime = translate("Words", "Standard Time", nullptr);
+    words.wakeupWillOccur = translate("Words", "Wakeup Call will occur at:", nullptr);
+    words.placeTime = translate("Words", "%1 time", nullptr);
+    words.wakeupCall = translate("Words", "Wakeup Call", nullptr);
+    words.oneMinuteLate = translate("Words", "Wakeup Call %1 (1 minute late)", nullptr);
+    // A counted text asks for its form with each count (the catalogues'
+    // plural forms).
+    words.minutesLate = [translate = translator](int n) { return translate("Words", "Wakeup Call %1 (%n minutes late)", nullptr, n); };
+    words.missed = translate("Words", "Wakeup Call %1 missed", nullptr);
+    words.alarmInPlace = translate("Words", "%1 in %2", nullptr);
+    words.later = translate("Words", "in %1", nullptr);
+    words.earlier = translate("Words", "%1 ago", nullptr);
+    words.now = translate("Words", "now", nullptr);
+    words.days = [translate = translator](int n) { return translate("Words", "%n d", nullptr, n); };
+    words.hours = [translate = translator](int n) { return translate("Words", "%n h", nullptr, n); };
+    words.minutes = [translate = translator](int n) { return translate("Words", "%n min", nullptr, n); };
+    words.here = translate("Words", "here %1", nullptr);
+    words.sunriseAndSunset = translate("Words", "Sunrise %1 · Sunset %2", nullptr);
+    words.sunriseNoSunset = translate("Words", "Sunrise %1 · No sunset", nullptr);
+    words.sunUpAllDay = translate("Words", "Sun up all day", nullptr);
+    words.sunDownAllDay = translate("Words", "Sun down all day", nullptr);
+    words.pinnedPlace = translate("Words", "Pinned place, %1, %2 %3, %4", nullptr);
+    words.workingHours = translate("Words", "working hours", nullptr);
+    words.offHours = translate("Words", "off hours", nullptr);
+    words.night = translate("Words", "night", nullptr);
+    return words;
+}
+
+std::string Untranslated(const char*, const char* source, const char*, int count) {
+    std::string text(source);
+    if (count < 0) return text;
+    const std::string number = std::to_string(count);
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
+        text.replace(at, 2, number);
+    return text;
+}
+
+const Words& EnglishWords() {
+    static const Words english = MakeWords(Untranslated);
+    return english;
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    const std::vector<std::string_view> given(parts);
+    std::string text;
+    text.reserve(pattern.size() + 32);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < given.size()) {
+                text += given[index];
+                ++i;
+                continue;
+            }
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+}  // namespace windowlogic

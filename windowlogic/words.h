@@ -1,0 +1,78 @@
+// The words the window's plain logic puts into the texts it makes (the strip,
+// the daylight label, the wakeup panel's caption and notice, the shown
+// moment's line, the sun's times, the pinned places). Each is written once,
+// in words.cpp, as its English source text at a call of a Translate function
+// that fills its member: main.cpp hands in the translation of the user's
+// language, tests the English. The logic stays free of any translation
+// system. Patterns take their parts as %1, %2, … in the order given; a word
+// used with a number has a form for each count (Counted).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace windowlogic {
+
+// The translation of one English source text in a context (a group of
+// texts); `disambiguation` tells apart two uses of the same text (nullptr:
+// none); `count` >= 0 picks the form for that count and puts it for "%n";
+// -1 for a text without a count. The English one (Untranslated) gives the
+// source text back, with "%n" replaced by the count.
+using Translate = std::function<std::string(const char* context, const char* source, const char* disambiguation,
+                                            int count)>;
+
+// A text with a count: the form for that count, "%n" replaced by it.
+using Counted = std::function<std::string(int count)>;
+
+struct Words {
+    // The bias strip: "Std. GMT Bias: -06:00 Hours".
+    std::string standardBias;
+    std::string currentBias;
+    std::string localBias;
+    // DSTlabel.
+    std::string daylightTime;
+    std::string standardTime;
+    // The wakeup panel's caption, two lines: "Wakeup Call will occur at:" and
+    // "Osaka (Japan) time".
+    std::string wakeupWillOccur;
+    std::string placeTime;
+    // The notice of a ring: title and body.
+    std::string wakeupCall;
+    std::string oneMinuteLate;
+    Counted minutesLate;  // two and more: "Wakeup Call 07:00 am (4 minutes late)"
+    std::string missed;
+    std::string alarmInPlace;
+    // The shown moment's line: "in 3 h 23 min · here Monday 06:00 pm".
+    std::string later;
+    std::string earlier;
+    std::string now;
+    Counted days;
+    Counted hours;
+    Counted minutes;
+    std::string here;
+    // The sun's times.
+    std::string sunriseAndSunset;
+    std::string sunriseNoSunset;
+    std::string sunUpAllDay;
+    std::string sunDownAllDay;
+    // The pinned places: an entry's accessible name, and the three bands.
+    std::string pinnedPlace;
+    std::string workingHours;
+    std::string offHours;
+    std::string night;
+};
+
+// The words in the language `translate` gives.
+Words MakeWords(const Translate& translate);
+
+// The English source texts themselves.
+std::string Untranslated(const char* context, const char* source, const char* disambiguation, int count);
+const Words& EnglishWords();
+
+// A pattern with its parts: Fill("%1 in %2", {"07:00 am", "Osaka"}) ==
+// "07:00 am in Osaka". A %n without a part, or any other %, stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
+
+}  // namespace windowlogic
