@@ -126,19 +126,6 @@
         <translation>&amp;Tag und Nacht</translation>
     </message>
     <message>
-        <source>Pin This Place</source>
-        <translatorcomment>„Anheften“ wie in GNOME und KDE; die Einträge dieses Menüs haben keine Zugriffstasten.</translatorcomment>
-        <translation>Diesen Ort anheften</translation>
-    </message>
-    <message>
-        <source>Next Shared Working Hour</source>
-        <translation>Nächste gemeinsame Arbeitsstunde</translation>
-    </message>
-    <message>
-        <source>Previous Shared Working Hour</source>
-        <translation>Vorherige gemeinsame Arbeitsstunde</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -149,13 +136,6 @@
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
-    </message>
-</context>
-<context>
-    <name>PinnedRow</name>
-    <message>
-        <source>Pinned places</source>
-        <translation>Angeheftete Orte</translation>
     </message>
 </context>
 <context>
@@ -182,15 +162,6 @@
 %1</source>
         <translation>Die Hilfeseite konnte nicht geöffnet werden. Es ist die Datei
 %1</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>Es können höchstens 8 Orte angeheftet werden.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translatorcomment>%1 ist der englische Name des Ortes aus der Liste, z. B. „Auckland (New Zealand)“.</translatorcomment>
-        <translation>Keine gemeinsame Arbeitsstunde in den nächsten 14 Tagen: %1 hat die wenigsten Überschneidungen.</translation>
     </message>
 </context>
 <context>
