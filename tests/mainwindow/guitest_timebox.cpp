@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -457,6 +458,47 @@ TEST_F(TimeboxTest, TimerTicksOnItsOwn) {
     ui(window).mFormat()[2]->trigger();
     clock.AdvanceSeconds(60);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return ui(window).TimeLabel()->Caption() == "Saturday:  18:16"; }, 2500));
+}
+
+// The host's clock, counting its readings.
+class CountingClock final : public toolkit::Clock {
+public:
+    explicit CountingClock(const toolkit::Clock& clock) : clock_(clock) {}
+    timecalc::HostReading Read() const override {
+        ++reads;
+        return clock_.Read();
+    }
+    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return clock_.At(gmtSeconds); }
+    mutable int reads = 0;
+
+private:
+    const toolkit::Clock& clock_;
+};
+
+TEST_F(TimeboxTest, EachEventReadsTheClockOnce) {
+    CountingClock counting(clock);
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = counting, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+    ui(window).Timer1()->SetEnabled(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(counting.reads, 1) << "start-up";
+    const auto once = [&](const char* what, const std::function<void()>& event) {
+        counting.reads = 0;
+        event();
+        EXPECT_EQ(counting.reads, 1) << what;
+    };
+    // Keys go to the window, where the map holds the focus.
+    once("a place picked by its initial", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_T); });
+    EXPECT_EQ(ui(window).cboText()->Caption(), QStringLiteral("Tokyo Japan"));
+    once("a place picked by the up arrow", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Up); });
+    once("another moment", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Right); });
+    once("a place picked in the list", [&] { ui(window).Combo1()->SetListIndex(2); });
+    once("the markers switch", [&] { ui(window).mMarkers()->trigger(); });
+    once("Day and Night", [&] { ui(window).mDayNight()->trigger(); });
+    once("a format", [&] { ui(window).mFormat()[2]->trigger(); });
+    once("the tick", [&] { window.Tick(); });
+    once("the wakeup panel", [&] { ui(window).mWakeup()->trigger(); });
+    once("Set", [&] { ui(window).Command3()->click(); });
 }
 
 }  // namespace

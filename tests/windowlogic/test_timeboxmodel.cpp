@@ -1,0 +1,269 @@
+// The window's plain logic driven directly, as the window drives it: each
+// event with one reading, the view checked as the parts would show it. The
+// places are five real zones; the times are checked against the C library
+// with TZ set.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "locations/zonetable.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/tz_reference.h"
+#include "toolkit/clock.h"
+#include "toolkit/zonedatabase.h"
+#include "windowlogic/chooser.h"
+#include "windowlogic/timeboxmodel.h"
+
+namespace {
+
+using testsupport::GmtSeconds;
+using windowlogic::TimeboxModel;
+using windowlogic::TimeboxView;
+
+constexpr int kAbidjan = 0, kChicago = 1, kLondon = 2, kNewYork = 3, kTokyo = 4;
+
+// The host at GMT: the model asks the clock only for the host's offset at
+// another moment.
+class HostAtGmt final : public toolkit::Clock {
+public:
+    timecalc::HostReading Read() const override { return {}; }
+    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return {gmtSeconds, 0}; }
+};
+
+// The system's tz database, counting the questions asked of it.
+class CountingZones final : public toolkit::ZoneDatabase {
+public:
+    std::optional<toolkit::ZoneState> StateAt(std::string_view name, std::int64_t gmtSeconds) override {
+        ++questions;
+        return system.StateAt(name, gmtSeconds);
+    }
+    toolkit::SystemZoneDatabase system;
+    int questions = 0;
+};
+
+timecalc::HostReading At(std::int64_t gmtSeconds) { return {gmtSeconds, 0}; }
+
+// The C library's reading of an instant in a zone, as strftime writes it.
+std::string CReading(const char* zone, std::int64_t gmtSeconds, const char* pattern) {
+    testsupport::ScopedTz tz(zone);
+    const std::tm local = testsupport::CLocalTime(gmtSeconds);
+    char text[64];
+    std::strftime(text, sizeof text, pattern, &local);
+    return text;
+}
+
+class Model : public ::testing::Test {
+protected:
+    Model() {
+        places_ = locations::ReadLocationFile(testsupport::TestDataDir() / "timebox" / "maindata.dat", table_);
+    }
+    // Started on a place in the 24-hour format.
+    TimeboxModel& Start(int row, std::int64_t now, const char* format = "2") {
+        model_.emplace(table_, places_, zones_, host_, windowlogic::EnglishWords(), "hh:mm", 600);
+        model_->Start({std::to_string(row), format, "0"}, At(now));
+        return *model_;
+    }
+
+    locations::ZoneTable table_;
+    std::vector<std::string> places_;
+    CountingZones zones_;
+    HostAtGmt host_;
+    std::optional<TimeboxModel> model_;
+};
+
+TEST_F(Model, StartShowsTheStoredPlaceAndFollowsItsClockChanges) {
+    // New York on 14 March 2027, a minute before its clocks skip 02:00-02:59.
+    const std::int64_t before = GmtSeconds(2027, 3, 14, 6, 59, 30);
+    TimeboxModel& model = Start(kNewYork, before);
+    EXPECT_EQ(model.View().banner.place, "New York USA");
+    EXPECT_EQ(model.View().banner.time, CReading("America/New_York", before, "%A:  %H:%M"));
+    EXPECT_EQ(model.View().banner.daylight, "Standard Time");
+    EXPECT_EQ(model.View().strip[1], "Current GMT Bias: -05:00 Hours");
+
+    const std::int64_t after = before + 31;  // 07:00:01 GMT, 03:00:01 EDT
+    model.Tick(At(after));
+    EXPECT_EQ(model.View().banner.time, CReading("America/New_York", after, "%A:  %H:%M"));
+    EXPECT_EQ(model.View().banner.time, "Sunday:  03:00");
+    EXPECT_EQ(model.View().banner.daylight, "Daylight Savings Time");
+    EXPECT_EQ(model.View().strip[1], "Current GMT Bias: -04:00 Hours");
+    EXPECT_EQ(model.View().strip[2], "Local Time Bias: -04:00 Hours");
+}
+
+TEST_F(Model, KeysPickPlacesAndMoveTheMomentShown) {
+    const std::int64_t now = GmtSeconds(2027, 3, 14, 6, 30);  // 01:30 EST
+    TimeboxModel& model = Start(kNewYork, now);
+    // Right: the next whole hour of New York's clock, 03:00 EDT; the line says how far.
+    model.Key(windowlogic::kKeyRight, At(now));
+    EXPECT_EQ(model.View().banner.time, "Sunday:  03:00");
+    EXPECT_EQ(model.View().banner.moment, "in 30 min \xC2\xB7 here Sunday 07:00");
+    EXPECT_EQ(model.View().presentTime, "Sunday:  01:30");
+    // Another place keeps the moment: Tokyo at 07:00 GMT.
+    model.Key('T', At(now));
+    EXPECT_EQ(model.View().banner.place, "Tokyo Japan");
+    EXPECT_EQ(model.View().banner.time, CReading("Asia/Tokyo", now + 1800, "%A:  %H:%M"));
+    // Home: now again; Up: the place before.
+    model.Key(windowlogic::kKeyHome, At(now));
+    EXPECT_EQ(model.View().banner.moment, "");
+    EXPECT_EQ(model.View().banner.time, CReading("Asia/Tokyo", now, "%A:  %H:%M"));
+    model.Key(windowlogic::kKeyUp, At(now));
+    EXPECT_EQ(model.View().banner.row, kNewYork);
+    // A click near London's marker picks London.
+    model.Click(287 + 3, 64 - 4, At(now));
+    EXPECT_EQ(model.View().banner.row, kLondon);
+    EXPECT_EQ(model.View().banner.time, CReading("Europe/London", now, "%A:  %H:%M"));
+}
+
+TEST_F(Model, WhileThePanelIsInFrontTheMapKeysDoNothing) {
+    const std::int64_t now = GmtSeconds(2027, 1, 5, 12, 0);
+    TimeboxModel& model = Start(kNewYork, now);
+    model.ToggleWakeup(At(now));
+    EXPECT_TRUE(model.View().panel.inFront);
+    EXPECT_EQ(model.View().panel.caption, "Wakeup Call will occur at:\nNew York USA time");
+    const TimeboxView before = model.View();
+    for (int key : {windowlogic::kKeyRight, windowlogic::kKeyUp, int{'T'}}) model.Key(key, At(now));
+    model.Wheel(-2, At(now));
+    EXPECT_EQ(model.View().banner.row, before.banner.row);
+    EXPECT_EQ(model.View().banner.moment, "");
+}
+
+TEST_F(Model, TheMarkersSwitchRedrawsTheMarkersAndLeavesTheAlarmArmed) {
+    // 22:00 EST on 13 March 2027; the alarm for 07:00, after the skipped hour.
+    const std::int64_t now = GmtSeconds(2027, 3, 14, 3, 0);
+    TimeboxModel& model = Start(kNewYork, now);
+    model.ScrollAlarm(7 * 60);
+    model.SetAlarm(At(now));
+    EXPECT_EQ(model.View().panel.remaining, "08:00:00");  // the real time between the instants
+    EXPECT_FALSE(model.View().panel.buttons.set);
+    ASSERT_EQ(model.View().map.markers.size(), 1U);
+
+    const std::uint64_t revision = model.View().map.markersRevision;
+    model.ToggleMarkers(At(now + 1));
+    EXPECT_TRUE(model.View().menus.markers);
+    EXPECT_NE(model.View().map.markersRevision, revision);
+    EXPECT_EQ(model.View().map.markers.size(), 1U + places_.size());
+    EXPECT_EQ(model.View().panel.remaining, "07:59:59");
+    model.ToggleMarkers(At(now + 2));
+    EXPECT_EQ(model.View().map.markers.size(), 1U);
+    EXPECT_EQ(model.View().panel.remaining, "07:59:58");
+
+    // Another place: the alarm's 07:00 is now on Chicago's clock, an hour later.
+    model.Pick(kChicago, At(now + 3));
+    EXPECT_EQ(model.View().panel.remaining, "08:59:57");
+}
+
+TEST_F(Model, TheAlarmRingsOnThePresentWithItsNoticeAndSnoozes) {
+    // London, 06:59:50 GMT on 5 January 2027, alarm at 07:00.
+    const std::int64_t now = GmtSeconds(2027, 1, 5, 6, 59, 50);
+    TimeboxModel& model = Start(kLondon, now, "1");
+    model.ToggleWakeup(At(now));
+    model.EditAlarmText("07:00 am\n");
+    model.SetAlarm(At(now));
+    EXPECT_EQ(model.View().panel.alarmText, "07:00 am");
+    // Looking at another moment does not move the alarm.
+    model.ToggleWakeup(At(now));
+    model.Key(windowlogic::kKeyRight, At(now + 1));
+    const TimeboxView& ring = model.Tick(At(now + 10));
+    EXPECT_TRUE(ring.effects.playAlarm);
+    ASSERT_TRUE(ring.effects.notice.has_value());
+    EXPECT_EQ(ring.effects.notice->title, "Wakeup Call");
+    EXPECT_EQ(ring.effects.notice->body, "07:00 am in London UK");
+    EXPECT_TRUE(ring.effects.askAttention);
+    EXPECT_TRUE(ring.panel.buttons.snooze);
+    // The next tick rings on, without a second notice.
+    const TimeboxView& again = model.Tick(At(now + 11));
+    EXPECT_TRUE(again.effects.playAlarm);
+    EXPECT_FALSE(again.effects.notice.has_value());
+
+    const TimeboxView& snoozed = model.Snooze(At(now + 12));
+    EXPECT_TRUE(snoozed.effects.stopSound);
+    EXPECT_TRUE(snoozed.effects.withdrawNotice);
+    EXPECT_EQ(snoozed.panel.alarmText, "07:10 am");
+    EXPECT_FALSE(model.Tick(At(now + 13)).effects.playAlarm);
+}
+
+TEST_F(Model, AnAlarmTextThatIsNoTimeAsksForTheMessageAndArmsNothing) {
+    const std::int64_t now = GmtSeconds(2027, 1, 5, 6, 0);
+    TimeboxModel& model = Start(kLondon, now);
+    model.EditAlarmText("soon");
+    EXPECT_TRUE(model.SetAlarm(At(now)).effects.invalidAlarmTime);
+    EXPECT_TRUE(model.View().panel.buttons.set);
+    EXPECT_EQ(model.WakeupAt(), 0);
+    // Effects last one event.
+    EXPECT_FALSE(model.Tick(At(now + 1)).effects.invalidAlarmTime);
+}
+
+TEST_F(Model, DayAndNightShadesTheMapAndGivesTheSunsTimes) {
+    const std::int64_t now = GmtSeconds(2027, 6, 21, 12, 0);
+    TimeboxModel& model = Start(kLondon, now);
+    EXPECT_FALSE(model.View().map.night);
+    EXPECT_EQ(model.View().banner.sun, "");
+    const std::uint64_t revision = model.View().map.nightRevision;
+    model.ToggleDayNight(At(now));
+    EXPECT_TRUE(model.View().map.night);
+    EXPECT_NE(model.View().map.nightRevision, revision);
+    EXPECT_EQ(model.View().banner.sun.substr(0, 8), "Sunrise ");
+    EXPECT_TRUE(model.ToSave().dayNight);
+    model.ToggleDayNight(At(now));
+    EXPECT_FALSE(model.View().map.night);
+    EXPECT_EQ(model.View().banner.sun, "");
+}
+
+TEST_F(Model, ATickThatChangesNoTextAsksTheDatabaseNothing) {
+    const std::int64_t now = GmtSeconds(2027, 3, 14, 3, 0, 5);
+    TimeboxModel& model = Start(kNewYork, now);
+    model.ScrollAlarm(7 * 60);
+    model.SetAlarm(At(now));  // an armed alarm counts down every second
+    model.Tick(At(now + 1));
+    zones_.questions = 0;
+    for (int second = 2; second < 50; ++second) model.Tick(At(now + second));
+    EXPECT_EQ(zones_.questions, 0);
+    EXPECT_EQ(model.View().panel.remaining, "07:59:06");
+    // A new minute looks again.
+    model.Tick(At(now + 60));
+    EXPECT_GT(zones_.questions, 0);
+}
+
+TEST_F(Model, TheSelectionTakenAwayLeavesABareStripAndIsSavedAsNone) {
+    const std::int64_t now = GmtSeconds(2027, 1, 5, 12, 0);
+    TimeboxModel& model = Start(kTokyo, now);
+    EXPECT_EQ(model.ToSave().row, kTokyo);
+    model.Pick(-1, At(now));
+    EXPECT_EQ(model.View().strip, (std::array<std::string, 3>{}));
+    EXPECT_EQ(model.ToSave().row, -1);
+    // A stored position past the list starts on the first place.
+    Start(99, now);
+    EXPECT_EQ(model_->View().banner.row, kAbidjan);
+}
+
+// Every word of the list goes through the translation, so a word left out
+// of it, or filled past it, shows up here.
+TEST(Words, EveryWordIsTranslated) {
+    const windowlogic::Words words = windowlogic::MakeWords(
+        [](const char*, const char* source, const char*, int count) {
+            return "<" + std::string(source) + (count >= 0 ? "#" + std::to_string(count) : "") + ">";
+        });
+    const std::vector<const std::string*> texts = {
+        &words.standardBias, &words.currentBias, &words.localBias, &words.daylightTime, &words.standardTime,
+        &words.wakeupWillOccur, &words.placeTime, &words.wakeupCall, &words.oneMinuteLate, &words.missed,
+        &words.alarmInPlace, &words.later, &words.earlier, &words.now, &words.here, &words.sunriseAndSunset,
+        &words.sunriseNoSunset, &words.sunUpAllDay, &words.sunDownAllDay, &words.pinnedPlace, &words.workingHours,
+        &words.offHours, &words.night};
+    const std::vector<const windowlogic::Counted*> counted = {&words.minutesLate, &words.days, &words.hours,
+                                                             &words.minutes};
+    // A member added to Words but not to the lists above fails here.
+    static_assert(sizeof(windowlogic::Words) ==
+                  23 * sizeof(std::string) + 4 * sizeof(windowlogic::Counted));
+    for (const std::string* text : texts) {
+        EXPECT_EQ(text->front(), '<') << *text;
+        EXPECT_EQ(text->find('#'), std::string::npos) << *text;
+    }
+    for (const windowlogic::Counted* text : counted) EXPECT_EQ((*text)(3).substr(text->operator()(3).size() - 3), "#3>");
+    // English: the source texts, the count put in.
+    EXPECT_EQ(windowlogic::EnglishWords().minutesLate(4), "Wakeup Call %1 (4 minutes late)");
+    EXPECT_EQ(windowlogic::EnglishWords().days(1), "1 d");
+}
+
+}  // namespace
