@@ -5,10 +5,8 @@
 #include "timebox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,12 +16,12 @@
 #include "banner.h"
 #include "biasstripview.h"
 #include "menucommands.h"
+#include "ringannouncer.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
 #include "toolkit/notifications.h"
 #include "toolkit/settingsstore.h"
-#include "toolkit/sound.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 #include "wakeuppanel.h"
@@ -71,6 +69,8 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     commands_ = new mainwindow::MenuCommands(this, services_.launcher, services_.appDirectory,
                                              [this](const QString& text) { ShowMessage(text); });
     menus_ = mainwindow::BuildMenus(*menuBar());
+    announcer_ = std::make_unique<mainwindow::RingAnnouncer>(*this, services_.wavePlayer, services_.notifier,
+                                                             services_.appDirectory);
     Timer1 = new toolkit::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(1000);
@@ -255,7 +255,11 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
         map_->TakeFocus();
     }
     if (panel_ != nullptr) panel_->Show(view.panel);
-    Announce(view);
+    announcer_->Announce(view.effects);
+    if (view.effects.invalidAlarmTime) {
+        ShowMessage(QCoreApplication::translate("Timebox", "Invalid Alarm Time Specified"));
+        WakeupPanel().FocusAlarmTime();
+    }
 }
 
 void Timebox::ApplyPick(const windowlogic::TimeboxView& view, int rowBefore) {
@@ -276,43 +280,7 @@ mainwindow::WakeupPanel& Timebox::WakeupPanel() {
     connect(panel_, &mainwindow::WakeupPanel::CancelClicked, this, [this, now] { Apply(model_->Cancel(now())); });
     connect(panel_, &mainwindow::WakeupPanel::SnoozeClicked, this, [this, now] { Apply(model_->Snooze(now())); });
     connect(panel_, &mainwindow::WakeupPanel::SetClicked, this, [this, now] { Apply(model_->SetAlarm(now())); });
-    connect(panel_, &mainwindow::WakeupPanel::SoundTestClicked, this, [this] {
-        services_.wavePlayer.PlayWave(QFile::decodeName((services_.appDirectory / "alarm.wav").c_str()), false);
-    });
+    connect(panel_, &mainwindow::WakeupPanel::SoundTestClicked, this, [this] { announcer_->PlaySoundTest(); });
     panel_->Show(model_->View().panel);
     return *panel_;
-}
-
-// ---------------------------------------------------------------- the wakeup call's sound and notice
-// The sound never holds up the window: a ringing alarm starts alarm.wav and
-// the tick returns at once; the next tick starts it again only once it has
-// played to its end, so it repeats through the alarm minute without overlap,
-// and Snooze or Cancel silence it at once. A ring reaches a user who is not
-// looking: a desktop notice with Snooze and Cancel (withdrawn when the ring
-// is over), and a window that is minimised or not active asks for attention.
-
-void Timebox::Announce(const windowlogic::TimeboxView& view) {
-    const windowlogic::TimeboxView::Effects& effects = view.effects;
-    if (effects.stopSound) services_.wavePlayer.Stop();
-    if (effects.withdrawNotice) services_.notifier.Withdraw();
-    if (effects.notice) {
-        toolkit::Notification notification;
-        notification.title = QString::fromStdString(effects.notice->title);
-        notification.body = QString::fromStdString(effects.notice->body);
-        notification.iconName = QStringLiteral("varnelo");
-        notification.image = toolkit::LoadPicture(QStringLiteral(":/icons/alarm32.png")).toImage();
-        notification.critical = effects.notice->critical;
-        if (effects.askAttention) {
-            notification.actions = {{QStringLiteral("snooze"), QCoreApplication::translate("WakeupPanel", "Snooze")},
-                                    {QStringLiteral("cancel"), QCoreApplication::translate("WakeupPanel", "Cancel")}};
-        }
-        services_.notifier.Show(notification);
-        if (effects.askAttention && (isMinimized() || !isActiveWindow())) QApplication::alert(this);
-    }
-    if (effects.playAlarm)
-        services_.wavePlayer.PlayWave(QFile::decodeName((services_.appDirectory / "alarm.wav").c_str()), true);
-    if (effects.invalidAlarmTime) {
-        ShowMessage(QCoreApplication::translate("Timebox", "Invalid Alarm Time Specified"));
-        WakeupPanel().FocusAlarmTime();
-    }
 }

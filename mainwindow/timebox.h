@@ -40,6 +40,7 @@ namespace mainwindow {
 class Banner;
 class BiasStripView;
 class MenuCommands;
+class RingAnnouncer;
 class WakeupPanel;
 class WindowPlacement;
 class WorldMap;
@@ -111,7 +112,6 @@ private:
     void Apply(const windowlogic::TimeboxView& view);
     // A place picked by a key or a click: the list closes, the map keeps the keys.
     void ApplyPick(const windowlogic::TimeboxView& view, int rowBefore);
-    void Announce(const windowlogic::TimeboxView& view);
     void ShowMessage(const QString& text);  // with the application title as its caption
 
     TimeboxServices services_;
@@ -126,6 +126,7 @@ private:
     mainwindow::WakeupPanel* panel_ = nullptr;  // nullptr until first needed: WakeupPanel()
     mainwindow::WindowPlacement* placement_ = nullptr;
     mainwindow::MenuCommands* commands_ = nullptr;  // the date and time settings, the help page, the About box
+    std::unique_ptr<mainwindow::RingAnnouncer> announcer_;  // the alarm's sound and notice
     mainwindow::Menus menus_;
     toolkit::Timer* Timer1 = nullptr;
 };
