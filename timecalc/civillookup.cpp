@@ -6,14 +6,9 @@
 
 namespace timecalc {
 
-namespace {
-
-// The place clock's reading at an instant, local seconds.
-std::int64_t LocalOf(std::int64_t gmtSeconds, const OffsetAt& offsetAt) {
+std::int64_t LocalSecondsOf(std::int64_t gmtSeconds, const OffsetAt& offsetAt) {
     return gmtSeconds + kSecondsPerMinute * offsetAt(gmtSeconds);
 }
-
-}  // namespace
 
 CivilInstant InstantOfLocal(std::int64_t localSeconds, const OffsetAt& offsetAt) {
     // The offsets in force a day before and a day after: a place's offset is
@@ -38,14 +33,14 @@ CivilInstant InstantOfLocal(std::int64_t localSeconds, const OffsetAt& offsetAt)
     // find the first second that reads later.
     std::int64_t low = std::min(byBefore, byAfter);
     std::int64_t high = std::max(byBefore, byAfter);
-    if (!(LocalOf(low, offsetAt) < localSeconds && LocalOf(high, offsetAt) > localSeconds)) {
+    if (!(LocalSecondsOf(low, offsetAt) < localSeconds && LocalSecondsOf(high, offsetAt) > localSeconds)) {
         // More than one change within two days: take the reading at the
         // offset in force before it.
         return {CivilKind::Unique, byBefore, byBefore};
     }
     while (high - low > 1) {
         const std::int64_t middle = low + (high - low) / 2;
-        (LocalOf(middle, offsetAt) > localSeconds ? high : low) = middle;
+        (LocalSecondsOf(middle, offsetAt) > localSeconds ? high : low) = middle;
     }
     return {CivilKind::Skipped, high, high};
 }

@@ -18,6 +18,11 @@ namespace timecalc {
 // A place's offset at an instant (GMT seconds), minutes east of GMT.
 using OffsetAt = std::function<int(std::int64_t gmtSeconds)>;
 
+// The place clock's reading at an instant, local seconds: gmtSeconds plus 60
+// times the offset there. At New York, 1783944000 (2026-07-13 12:00 GMT,
+// EDT -240) reads 1783929600 (08:00).
+std::int64_t LocalSecondsOf(std::int64_t gmtSeconds, const OffsetAt& offsetAt);
+
 enum class CivilKind {
     Unique,    // the clock shows the reading once
     Skipped,   // the clock never shows it: it jumps over it

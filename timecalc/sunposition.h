@@ -6,9 +6,15 @@
 // left out: the altitude is that of the sun's centre from the Earth's centre.
 #pragma once
 
+#include <cstdint>
+#include <numbers>
+
 #include "serialdate.h"
 
 namespace timecalc {
+
+// Radians in a degree: degrees * kRadiansPerDegree is the angle in radians.
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 struct SunPosition {
     double declination = 0;        // degrees north of the equator [-23.44:23.44]
@@ -16,11 +22,19 @@ struct SunPosition {
     double subsolarLongitude = 0;  // degrees east [-180:180), where the sun is overhead
 };
 
-// The sun for a moment on GMT (a SerialDate on the GMT clock).
-// SunPositionAt(MakeDate(2026, 6, 21) + MakeTime(12, 0, 0)): declination
+// The sun at an instant (GMT seconds, instant.h). The time from J2000.0
+// (2000-01-01 12:00 GMT) and the time of day are counted in whole seconds and
+// only then turned into fractions, so they are as exact as a double holds.
+// SunPositionAt(std::int64_t{1782043200}), 2026-06-21 12:00 GMT: declination
 // 23.44, equation of time -1.8 minutes, subsolar longitude 0.46 (the sun
 // crosses the Greenwich meridian at 12:01:50 GMT); on 3 November at 12:00 GMT:
-// -15.15, +16.4 minutes, -4.11.
+// -15.15, +16.4 minutes, -4.11. An argument of another integer type needs a
+// cast: a plain int would fit this and the SerialDate form equally.
+SunPosition SunPositionAt(std::int64_t gmtSeconds);
+
+// The same for a moment on GMT as a SerialDate on the GMT clock; the day
+// count's rounding moves the subsolar longitude by up to about 3e-9 degree
+// in 1900-2100. Kept only for callers not yet moved to the instant form above.
 SunPosition SunPositionAt(SerialDate gmtNow);
 
 // The sun's altitude above the horizon, degrees [-90:90], at a place

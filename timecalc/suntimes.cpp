@@ -18,8 +18,7 @@ constexpr std::int64_t kFarthest = std::int64_t{1} << 40;
 
 // The sun's altitude above that of sunrise at an instant, degrees.
 double AboveSunrise(double latitude, double longitude, std::int64_t instant) {
-    const SerialDate gmtNow = SerialOfSeconds(instant);
-    return SunAltitude(SunPositionAt(gmtNow), latitude, longitude) - kSunriseAltitude;
+    return SunAltitude(SunPositionAt(instant), latitude, longitude) - kSunriseAltitude;
 }
 
 // The first instant in (from, to] at which `crossed` holds, for a `crossed`

@@ -118,4 +118,19 @@ TEST(CivilLookup, NewYorkAndLordHoweIn2027) {
     }
 }
 
+// A place clock's reading, as the C library reads it: the example of the
+// header, either side of a change, before 1970, and at a +05:45 offset.
+TEST(CivilLookup, LocalSecondsOfAnInstant) {
+    {
+        testsupport::ScopedTz tz("America/New_York");
+        EXPECT_EQ(timecalc::LocalSecondsOf(GmtSeconds(2026, 7, 13, 12), COffsetMinutes), GmtSeconds(2026, 7, 13, 8));
+        for (const std::int64_t t : {GmtSeconds(2027, 3, 14, 6, 59, 59), GmtSeconds(2027, 3, 14, 7),
+                                     GmtSeconds(1969, 7, 20, 20, 17, 40)})
+            EXPECT_EQ(timecalc::LocalSecondsOf(t, COffsetMinutes), CLocalSeconds(t)) << t;
+    }
+    testsupport::ScopedTz tz("Asia/Kathmandu");
+    const std::int64_t t = GmtSeconds(2026, 1, 1);
+    EXPECT_EQ(timecalc::LocalSecondsOf(t, COffsetMinutes), CLocalSeconds(t));
+}
+
 }  // namespace

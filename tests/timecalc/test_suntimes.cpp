@@ -1,6 +1,7 @@
 // Sunrise and sunset against almanac values for a few places and days, the
-// polar seasons, and the edges of the search. The full comparison with an
-// independent ephemeris, place by place, is check_suntimes.py.
+// polar seasons, and the edges of the search; the sun's position from whole
+// seconds. The full comparison with an independent ephemeris, place by place,
+// is check_suntimes.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Places, SunTimesTable, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 double Altitude(double latitude, double longitude, std::int64_t instant) {
-    return timecalc::SunAltitude(timecalc::SunPositionAt(timecalc::SerialOfSeconds(instant)), latitude, longitude);
+    return timecalc::SunAltitude(timecalc::SunPositionAt(instant), latitude, longitude);
 }
 
 TEST(SunTimes, EquinoxDayAtTheEquatorIsTwelveHoursSevenMinutes) {
@@ -146,6 +147,43 @@ TEST(SunTimes, SpansWithoutADayAndPlacesWithoutAPosition) {
     for (const std::int64_t start : {-far, far - 5}) {
         const SunTimes times = SunTimesOf(0, 0, start, far);
         EXPECT_TRUE(times.kind != Kind::RiseOnly) << start;
+    }
+}
+
+// The sun from an instant's whole seconds is the sun from its SerialDate,
+// but for that day count's rounding: about 7e-12 of a day in this century,
+// which the Earth turns through in 2.6e-9 degree, so the subsolar longitude
+// may differ by that much and the slow-moving values by far less.
+TEST(SunPosition, FromWholeSecondsAsFromTheDayCount) {
+    using timecalc::SunPosition;
+    using timecalc::SunPositionAt;
+    const std::int64_t moments[] = {
+        timecalc::DaysFromCivil(1900, 1, 1) * kSecondsPerDay,
+        timecalc::DaysFromCivil(1969, 7, 20) * kSecondsPerDay + 20 * 3600 + 17 * 60 + 40,
+        -1,
+        0,
+        timecalc::DaysFromCivil(2000, 1, 1) * kSecondsPerDay + 12 * 3600,  // J2000.0
+        timecalc::DaysFromCivil(2026, 6, 21) * kSecondsPerDay + 12 * 3600,
+        timecalc::DaysFromCivil(2026, 11, 3) * kSecondsPerDay + 12 * 3600 + 59,
+        timecalc::DaysFromCivil(2099, 12, 31) * kSecondsPerDay + kSecondsPerDay - 1,
+    };
+    for (const std::int64_t t : moments) {
+        const SunPosition exact = SunPositionAt(t);
+        const SunPosition counted = SunPositionAt(timecalc::SerialOfSeconds(t));
+        EXPECT_NEAR(exact.declination, counted.declination, 1e-9) << t;
+        EXPECT_NEAR(exact.equationOfTime / 4, counted.equationOfTime / 4, 1e-9) << t;  // 4 minutes a degree
+        EXPECT_NEAR(exact.subsolarLongitude, counted.subsolarLongitude, 1e-8) << t;
+    }
+    // The almanac's sun at the June solstice of 2026, 12:00 GMT: the sun
+    // crosses the Greenwich meridian at 12:01:50, so it stands over 0.46 E.
+    const SunPosition june = SunPositionAt(moments[5]);
+    EXPECT_NEAR(june.declination, 23.44, 0.01);
+    EXPECT_NEAR(june.equationOfTime, -1.8, 0.1);
+    EXPECT_NEAR(june.subsolarLongitude, 0.46, 0.01);
+    // Any instant is taken without overflow (the sanitizer build traps one).
+    for (const std::int64_t far : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        const SunPosition sun = SunPositionAt(far);
+        EXPECT_TRUE(std::isfinite(sun.declination) && std::isfinite(sun.subsolarLongitude)) << far;
     }
 }
 
