@@ -34,6 +34,9 @@ compositor_shows() {
 }
 
 # weston without a screen, with Xwayland, in a private runtime folder.
+# Xwayland's socket goes in /tmp/.X11-unix, which weston does not make: where
+# it is missing, weston ends at start.
+x_socket_folder || fail "no folder for the X sockets"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=varnelo-test
@@ -41,11 +44,14 @@ weston --backend=headless-backend.so --xwayland --debug --socket="$socket" --wid
   --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
 session_keep "$weston_pid"
-wait_for 200 grep -q 'xserver listening on display' "$work/weston.log" || fail "weston did not start with Xwayland"
+x_session_wait 200 "$weston_pid" grep -q 'xserver listening on display' "$work/weston.log" ||
+  fail "weston did not start with Xwayland"
 wait_for 100 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston made no socket"
 DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | tail -n1 | grep -o ':[0-9]*')
 export DISPLAY WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland
 export XDG_CONFIG_HOME="$work/config"
+# The C locale, which every machine has, whatever locale the host names.
+export LC_ALL=C
 unset QT_QPA_PLATFORM
 
 # As the desktop starts it: X11 through Xwayland.

@@ -14,6 +14,13 @@
 #                          KILL for one still running after 5 s)
 #   session_forget PID...  PID ended and the script waited for it itself
 #   session_end            stops every process kept, removes $session_dir
+#   x_socket_folder        makes /tmp/.X11-unix, where every X server
+#                          (Xvfb, Xwayland) makes its socket, if it is
+#                          missing, as the system makes it at boot: root's,
+#                          mode 1777; a machine where no X server has run yet
+#                          lacks it, and weston, which makes Xwayland's
+#                          socket itself, ends without it. On a failure it
+#                          says why on stderr and returns 1
 #   start_x_session [XVFB_OPTION...]
 #                          starts Xvfb on a display number it picks itself
 #                          among the free ones, without TCP, never resetting,
@@ -131,9 +138,33 @@ x_session_has_wm() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+x_socket_folder() {
+  local dir=/tmp/.X11-unix
+  # Only a real folder: an X server will not trust a link or a file there.
+  if [[ -L "$dir" || (-e "$dir" && ! -d "$dir") ]]; then
+    echo "$dir is not a folder" >&2
+    return 1
+  fi
+  # Another test may make it at the same moment: what counts is that it is there.
+  [[ -d "$dir" ]] || mkdir -m 1777 "$dir" 2>/dev/null
+  if [[ ! -d "$dir" ]]; then
+    echo "cannot make $dir" >&2
+    return 1
+  fi
+  # Only root can give it to root; others' servers make do with their own.
+  if [[ $(id -u) -eq 0 && "$(stat -c '%u %g %a' "$dir")" != "0 0 1777" ]]; then
+    if ! chown root:root "$dir" || ! chmod 1777 "$dir"; then
+      echo "cannot give $dir to root with mode 1777" >&2
+      return 1
+    fi
+  fi
+  return 0
+}
+
 # shellcheck disable=SC2120 # the options are optional
 start_x_session() {
   local log="$session_dir/xvfb.log" display="$session_dir/display"
+  x_socket_folder || return 1
   : >"$display"
   # -noreset: the server would otherwise start itself over when its last
   # client leaves, as the readiness probe below does, and refuse the window
