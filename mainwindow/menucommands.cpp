@@ -24,11 +24,11 @@ void MenuCommands::OpenDateTimeSettings() {
     // window may be gone by then.
     const QPointer<MenuCommands> alive(this);
     const auto failed = [this, alive] {
-        if (alive) message_(QCoreApplication::translate("Timebox", "The date and time settings could not be opened."));
+        if (alive) message_(QCoreApplication::translate("MenuCommands", "The date and time settings could not be opened."));
     };
     const std::optional<toolkit::ProgramCall> call = toolkit::DateTimeSettingsCall(launcher_);
     if (!call) {
-        message_(QCoreApplication::translate("Timebox", "No program for the date and time settings was found."));
+        message_(QCoreApplication::translate("MenuCommands", "No program for the date and time settings was found."));
         return;
     }
     if (!launcher_.StartWatched(*call, failed)) failed();
@@ -43,7 +43,7 @@ void MenuCommands::OpenHelp() {
     const QPointer<MenuCommands> alive(this);
     const auto failed = [this, alive, page] {
         if (alive)
-            message_(QCoreApplication::translate("Timebox", "The help page could not be opened. It is the file\n%1")
+            message_(QCoreApplication::translate("MenuCommands", "The help page could not be opened. It is the file\n%1")
                          .arg(page));
     };
     if (!launcher_.StartWatched(toolkit::OpenFileCall(page), failed)) failed();

@@ -1,9 +1,8 @@
 // One reading of the host's clock: the instant and the host's offset at it.
 // Everything an action shows is worked out from one reading, handed down as
 // this value, so the host's local time and LocalBias always belong to the
-// same instant and
-//   GMT = host local time + LocalBias
-// holds in both halves of the hour that repeats when the clocks go back.
+// same instant, and the identity of instant.h between them holds in both
+// halves of the hour that repeats when the clocks go back.
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,8 @@
 // display value in Varnelo is a SerialDate on some place's wall clock, made
 // from an instant (instant.h); the type carries no zone, so names say which
 // clock a value is on (hostNow, gmtNow, zoneNow). The present moment `Now` is
-// the host clock's reading (hostreading.h), handed down, never read here. The identities used throughout:
-//   GMT        = host local time + LocalBias   (minutes, west positive)
-//   place time = GMT + place offset           (minutes, east positive)
+// the host clock's reading (hostreading.h), handed down, never read here.
+// The clocks meet as instant.h states.
 #pragma once
 
 namespace timecalc {

@@ -13,8 +13,8 @@
 
 namespace timecalc {
 
-// A zone at one instant, minutes east of GMT (within a day of it).
-//   place time = GMT + offset
+// A zone at one instant, minutes east of GMT (within a day of it; instant.h
+// says how the clocks meet).
 // Standard time "as people there know it": the tz database's daylight flag
 // is not taken alone, since it marks Dublin's winter and Casablanca's Ramadan
 // month as daylight time (a negative saving), and a zone can change its

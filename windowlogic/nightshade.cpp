@@ -8,7 +8,6 @@ namespace windowlogic {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 
 }  // namespace
 
@@ -25,14 +24,14 @@ NightShade::NightShade(const timecalc::SunPosition& sun, double scale) {
     std::vector<double> cosHourAngle(static_cast<std::size_t>(width_));
     for (int column = 0; column < width_; ++column) {
         const double longitude = LongitudeOfMapX((column + 0.5) / scale);
-        cosHourAngle[static_cast<std::size_t>(column)] = std::cos((longitude - sun.subsolarLongitude) * kDegree);
+        cosHourAngle[static_cast<std::size_t>(column)] = std::cos((longitude - sun.subsolarLongitude) * timecalc::kRadiansPerDegree);
     }
-    const double sinDeclination = std::sin(sun.declination * kDegree);
-    const double cosDeclination = std::cos(sun.declination * kDegree);
-    const double twilightEnd = std::sin(-kTwilightDepth * kDegree);  // sine of the altitude, negative
+    const double sinDeclination = std::sin(sun.declination * timecalc::kRadiansPerDegree);
+    const double cosDeclination = std::cos(sun.declination * timecalc::kRadiansPerDegree);
+    const double twilightEnd = std::sin(-kTwilightDepth * timecalc::kRadiansPerDegree);  // sine of the altitude, negative
 
     for (int row = 0; row < height_; ++row) {
-        const double latitude = LatitudeOfMapY((row + 0.5) / scale) * kDegree;
+        const double latitude = LatitudeOfMapY((row + 0.5) / scale) * timecalc::kRadiansPerDegree;
         const double sinLatitude = std::sin(latitude);
         const double cosLatitude = std::cos(latitude);
         std::uint8_t* out = darkening_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
@@ -43,7 +42,7 @@ NightShade::NightShade(const timecalc::SunPosition& sun, double scale) {
             if (sinAltitude <= twilightEnd) {
                 out[column] = kNightDarkening;
             } else {  // twilight: a band a few pixels wide, so the arcsine is cheap here
-                const double depth = -std::asin(sinAltitude) / kDegree;
+                const double depth = -std::asin(sinAltitude) / timecalc::kRadiansPerDegree;
                 out[column] = static_cast<std::uint8_t>(std::lround(kNightDarkening * depth / kTwilightDepth));
             }
         }

@@ -1,6 +1,6 @@
 // The selected place's clock at one reading of the host's clock: what the
-// banner and the strip show, worked out from the instant alone.
-//   place local seconds = GMT seconds + 60 * zoneBias
+// banner and the strip show, worked out from the instant alone, the place's
+// offset being its zoneBias (timecalc/instant.h says how the clocks meet).
 // The instant stays an integer from the reading to the tz lookup; the
 // place's SerialDate (ZoneNow) is made from it for the display patterns.
 #pragma once

@@ -1,6 +1,5 @@
-// A place's offset from GMT at an instant. Clocks:
-//   GMT                = host local time + LocalBias     (minutes, west positive)
-//   place time         = GMT + offset                    (minutes, east positive)
+// A place's offset from GMT at an instant, minutes east of GMT
+// (timecalc/instant.h says how the clocks meet).
 // When the host's tz database has the zone the place's record names (its
 // field 6), the offset, the standard offset and the daylight state are the
 // database's at the instant (timecalc/zoneperiods.h says how standard time

@@ -243,7 +243,7 @@ void TimeboxModel::Show(const timecalc::HostReading& now, bool placeChanged) {
     if (minute != nightMinute_) {
         nightMinute_ = minute;
         view_.map.night = view_.menus.dayNight;
-        if (view_.map.night) view_.map.sun = timecalc::SunPositionAt(shown.GmtNow());
+        if (view_.map.night) view_.map.sun = timecalc::SunPositionAt(shown.gmtSeconds);
         ++view_.map.nightRevision;
     }
     view_.banner.globeFrame = GlobeFrameOf(shown);

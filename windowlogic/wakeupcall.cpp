@@ -21,14 +21,9 @@ constexpr std::int64_t kLatestRingMinutes = 60;
 // Snooze moves the alarm this far on.
 constexpr std::int64_t kSnoozeSeconds = 10 * kSecondsPerMinute;
 
-// The place clock's reading at an instant, local seconds.
-std::int64_t LocalOf(std::int64_t gmtSeconds, const WakeupCall::OffsetAt& place) {
-    return gmtSeconds + kSecondsPerMinute * place(gmtSeconds);
-}
-
 // The day on the place's clock at an instant, days since 1970-01-01.
 std::int64_t DayOf(std::int64_t gmtSeconds, const WakeupCall::OffsetAt& place) {
-    return timecalc::FloorDiv(LocalOf(gmtSeconds, place), kSecondsPerDay);
+    return timecalc::FloorDiv(timecalc::LocalSecondsOf(gmtSeconds, place), kSecondsPerDay);
 }
 
 // A difference of instants as the countdown shows it, "hh:mm:ss": its
@@ -126,7 +121,7 @@ WakeupCall::Update WakeupCall::Snooze(std::string_view alarmFormat, std::int64_t
     // The minute on the place's clock ten minutes after the ring began, or
     // ten minutes from now when that has passed.
     auto occurrenceAt = [&](std::int64_t instant) {
-        const std::int64_t local = LocalOf(instant, place);
+        const std::int64_t local = timecalc::LocalSecondsOf(instant, place);
         minuteOfDay_ = static_cast<int>(timecalc::FloorMod(local, kSecondsPerDay) / kSecondsPerMinute);
         const std::int64_t day = timecalc::FloorDiv(local, kSecondsPerDay);
         const timecalc::CivilInstant found =

@@ -84,6 +84,23 @@
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>Die Einstellungen für Datum und Uhrzeit konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>Es wurde kein Programm für die Einstellungen von Datum und Uhrzeit gefunden.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden. Es ist die Datei
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -148,20 +165,6 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>Ungültige Weckzeit angegeben</translation>
-    </message>
-    <message>
-        <source>The date and time settings could not be opened.</source>
-        <translation>Die Einstellungen für Datum und Uhrzeit konnten nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>No program for the date and time settings was found.</source>
-        <translation>Es wurde kein Programm für die Einstellungen von Datum und Uhrzeit gefunden.</translation>
-    </message>
-    <message>
-        <source>The help page could not be opened. It is the file
-%1</source>
-        <translation>Die Hilfeseite konnte nicht geöffnet werden. Es ist die Datei
-%1</translation>
     </message>
 </context>
 <context>

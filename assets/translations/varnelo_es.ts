@@ -84,6 +84,23 @@
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>No se pudo abrir la configuración de fecha y hora.</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>No se encontró ningún programa para la configuración de fecha y hora.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>No se pudo abrir la página de ayuda. Es el archivo
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -149,20 +166,6 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>La hora del despertador indicada no es válida</translation>
-    </message>
-    <message>
-        <source>The date and time settings could not be opened.</source>
-        <translation>No se pudo abrir la configuración de fecha y hora.</translation>
-    </message>
-    <message>
-        <source>No program for the date and time settings was found.</source>
-        <translation>No se encontró ningún programa para la configuración de fecha y hora.</translation>
-    </message>
-    <message>
-        <source>The help page could not be opened. It is the file
-%1</source>
-        <translation>No se pudo abrir la página de ayuda. Es el archivo
-%1</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,23 @@
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir les réglages de la date et de l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>Aucun programme de réglage de la date et de l&apos;heure n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>Impossible d&apos;ouvrir la page d&apos;aide. Il s&apos;agit du fichier
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -149,20 +166,6 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>Heure de réveil non valide</translation>
-    </message>
-    <message>
-        <source>The date and time settings could not be opened.</source>
-        <translation>Impossible d&apos;ouvrir les réglages de la date et de l&apos;heure.</translation>
-    </message>
-    <message>
-        <source>No program for the date and time settings was found.</source>
-        <translation>Aucun programme de réglage de la date et de l&apos;heure n&apos;a été trouvé.</translation>
-    </message>
-    <message>
-        <source>The help page could not be opened. It is the file
-%1</source>
-        <translation>Impossible d&apos;ouvrir la page d&apos;aide. Il s&apos;agit du fichier
-%1</translation>
     </message>
 </context>
 <context>

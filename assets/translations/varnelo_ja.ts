@@ -81,6 +81,23 @@
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>日付と時刻の設定を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>日付と時刻を設定するプログラムが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>ヘルプページを開けませんでした。ファイルの場所：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -139,20 +156,6 @@
 </context>
 <context>
     <name>Timebox</name>
-    <message>
-        <source>The date and time settings could not be opened.</source>
-        <translation>日付と時刻の設定を開けませんでした。</translation>
-    </message>
-    <message>
-        <source>No program for the date and time settings was found.</source>
-        <translation>日付と時刻を設定するプログラムが見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>The help page could not be opened. It is the file
-%1</source>
-        <translation>ヘルプページを開けませんでした。ファイルの場所：
-%1</translation>
-    </message>
     <message>
         <source>World Time</source>
         <translation>世界の時刻</translation>

@@ -81,6 +81,23 @@
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>De instellingen voor datum en tijd konden niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>Er is geen programma voor de instellingen van datum en tijd gevonden.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>De hulppagina kon niet worden geopend. Het gaat om het bestand
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -138,20 +155,6 @@
 </context>
 <context>
     <name>Timebox</name>
-    <message>
-        <source>The date and time settings could not be opened.</source>
-        <translation>De instellingen voor datum en tijd konden niet worden geopend.</translation>
-    </message>
-    <message>
-        <source>No program for the date and time settings was found.</source>
-        <translation>Er is geen programma voor de instellingen van datum en tijd gevonden.</translation>
-    </message>
-    <message>
-        <source>The help page could not be opened. It is the file
-%1</source>
-        <translation>De hulppagina kon niet worden geopend. Het gaat om het bestand
-%1</translation>
-    </message>
     <message>
         <source>World Time</source>
         <translation>Wereldtijd</translation>

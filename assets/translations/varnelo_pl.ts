@@ -82,6 +82,23 @@
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>Nie można otworzyć ustawień daty i czasu.</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>Nie znaleziono programu do ustawiania daty i czasu.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>Nie można otworzyć strony pomocy. Jest to plik
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -139,20 +156,6 @@
 </context>
 <context>
     <name>Timebox</name>
-    <message>
-        <source>The date and time settings could not be opened.</source>
-        <translation>Nie można otworzyć ustawień daty i czasu.</translation>
-    </message>
-    <message>
-        <source>No program for the date and time settings was found.</source>
-        <translation>Nie znaleziono programu do ustawiania daty i czasu.</translation>
-    </message>
-    <message>
-        <source>The help page could not be opened. It is the file
-%1</source>
-        <translation>Nie można otworzyć strony pomocy. Jest to plik
-%1</translation>
-    </message>
     <message>
         <source>World Time</source>
         <translation>Czas na świecie</translation>

@@ -81,6 +81,23 @@
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>The date and time settings could not be opened.</source>
+        <translation>Não foi possível abrir as configurações de data e hora.</translation>
+    </message>
+    <message>
+        <source>No program for the date and time settings was found.</source>
+        <translation>Nenhum programa para as configurações de data e hora foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The help page could not be opened. It is the file
+%1</source>
+        <translation>Não foi possível abrir a página de ajuda. O arquivo é
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -138,20 +155,6 @@
 </context>
 <context>
     <name>Timebox</name>
-    <message>
-        <source>The date and time settings could not be opened.</source>
-        <translation>Não foi possível abrir as configurações de data e hora.</translation>
-    </message>
-    <message>
-        <source>No program for the date and time settings was found.</source>
-        <translation>Nenhum programa para as configurações de data e hora foi encontrado.</translation>
-    </message>
-    <message>
-        <source>The help page could not be opened. It is the file
-%1</source>
-        <translation>Não foi possível abrir a página de ajuda. O arquivo é
-%1</translation>
-    </message>
     <message>
         <source>World Time</source>
         <translation>Hora mundial</translation>
