@@ -1,6 +1,7 @@
 // The cost of one clock tick of the real window (offscreen platform): CPU
 // time per tick, once for ticks that change no text (the host's clock stands
-// still) and once for ticks whose time label changes (a minute per tick).
+// still), once for ticks whose time label changes (a minute per tick), and
+// once with an armed alarm whose countdown changes every second.
 // The host's clock is read through the C library (America/New_York), the
 // place's offset from the system's tz database (London selected).
 // Usage: varnelo_bench_tick   (prints microseconds of CPU per tick)
@@ -60,8 +61,15 @@ int main(int argc, char* argv[]) {
     MeasureTicks(window, clock, 1000, 0);  // warm up
     const double unchanged = MeasureTicks(window, clock, kTicks, 0);
     const double changed = MeasureTicks(window, clock, kTicks, 60);
+    // An armed alarm: its countdown changes every second.
+    ui(window).mWakeup()->trigger();
+    ui(window).AlarmTime()->setPlainText(QStringLiteral("07:00"));
+    ui(window).Command3()->click();
+    ui(window).mWakeup()->trigger();
+    const double armed = MeasureTicks(window, clock, kTicks, 1);
     std::printf("place %s\n", ui(window).cboText()->Caption().toUtf8().constData());
     std::printf("tick without a text change: %.2f us CPU\n", unchanged);
     std::printf("tick with a text change:    %.2f us CPU\n", changed);
+    std::printf("tick with an armed alarm, a second per tick: %.2f us CPU\n", armed);
     return unchanged <= 20.0 ? 0 : 1;
 }
