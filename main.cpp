@@ -18,6 +18,7 @@
 #include "toolkit/settingsstore.h"
 #include "toolkit/sound.h"
 #include "toolkit/translations.h"
+#include "toolkit/workweek.h"
 #include "toolkit/zonedatabase.h"
 #include "windowlogic/words.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     toolkit::CanberraWavePlayer wavePlayer;
     toolkit::DBusNotifier notifier(Timebox::kTitle);
     toolkit::ProcessLauncher launcher;
+    toolkit::IcuWorkWeek workWeek;
     // The plain logic's words in the desktop's language.
     const windowlogic::Words words = windowlogic::MakeWords(toolkit::TranslateText);
     Timebox window({.appDirectory = QCoreApplication::applicationDirPath().toStdString(),
@@ -56,6 +58,7 @@ int main(int argc, char* argv[]) {
                     .wavePlayer = wavePlayer,
                     .notifier = notifier,
                     .launcher = launcher,
+                    .workWeek = workWeek,
                     .words = words,
                     .shortTimePattern = toolkit::ShortTimePattern(),
                     .messageBox = {}});

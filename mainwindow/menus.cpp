@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 namespace mainwindow {
 
@@ -41,9 +42,24 @@ Menus BuildMenus(QMenuBar& bar) {
     menus.mDummy1 = menus.mOptions->addSeparator();
     menus.mDummy1->setObjectName(QStringLiteral("mDummy1"));
     menus.mMarkers = item(menus.mOptions, "mMarkers", QT_TRANSLATE_NOOP("Menus", "World Location Markers"), true);
+    menus.mPin = item(menus.mOptions, "mPin", QT_TRANSLATE_NOOP("Menus", "Pin This Place"), true);
     menus.mDummy2 = menus.mOptions->addSeparator();
     menus.mDummy2->setObjectName(QStringLiteral("mDummy2"));
     menus.mDayNight = item(menus.mOptions, "mDayNight", QT_TRANSLATE_NOOP("Menus", "&Day and Night"), true);
+    menus.mDummy3 = menus.mOptions->addSeparator();
+    menus.mDummy3->setObjectName(QStringLiteral("mDummy3"));
+    menus.mNextShared =
+        item(menus.mOptions, "mNextShared", QT_TRANSLATE_NOOP("Menus", "Next Shared Working Hour"), false);
+    menus.mPreviousShared =
+        item(menus.mOptions, "mPreviousShared", QT_TRANSLATE_NOOP("Menus", "Previous Shared Working Hour"), false);
+    // Shortcuts of the window: they act wherever its focus is, so they never
+    // reach the map's keys.
+    for (auto [action, key] : {std::pair{menus.mPin, QKeySequence(Qt::CTRL | Qt::Key_D)},
+                               std::pair{menus.mNextShared, QKeySequence(Qt::Key_F3)},
+                               std::pair{menus.mPreviousShared, QKeySequence(Qt::SHIFT | Qt::Key_F3)}}) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
 
     menus.mHelp = menu("mHelp", QT_TRANSLATE_NOOP("Menus", "&Help"));
     menus.mHelpTopics = item(menus.mHelp, "mHelpTopics", QT_TRANSLATE_NOOP("Menus", "Help &Topics"), false);

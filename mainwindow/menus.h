@@ -20,8 +20,12 @@ struct Menus {
     std::array<QAction*, 3> mFormat{};  // items 0..2, one checked; property "index"
     QAction* mDummy1 = nullptr;         // separator
     QAction* mMarkers = nullptr;        // check item
+    QAction* mPin = nullptr;            // check item, Ctrl+D: the selected place pinned
     QAction* mDummy2 = nullptr;         // separator
     QAction* mDayNight = nullptr;       // check item: the night side shaded on the map
+    QAction* mDummy3 = nullptr;         // separator
+    QAction* mNextShared = nullptr;     // F3
+    QAction* mPreviousShared = nullptr;  // Shift+F3
     QMenu* mHelp = nullptr;
     QAction* mHelpTopics = nullptr;  // F1
     QAction* mAbout = nullptr;

@@ -16,6 +16,7 @@
 #include "banner.h"
 #include "biasstripview.h"
 #include "menucommands.h"
+#include "pinnedrow.h"
 #include "ringannouncer.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/clock.h"
@@ -65,6 +66,7 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     banner_ = new mainwindow::Banner(Surface, hand);
     map_ = new mainwindow::WorldMap(Surface, hand);
     strip_ = new mainwindow::BiasStripView(Surface);
+    pinned_ = new mainwindow::PinnedRow(Surface, kClientHeight);
     placement_ = new mainwindow::WindowPlacement(this);
     commands_ = new mainwindow::MenuCommands(this, services_.launcher, services_.appDirectory,
                                              [this](const QString& text) { ShowMessage(text); });
@@ -101,6 +103,9 @@ void Timebox::ConnectEvents() {
                                   [this, now, index] { Apply(model_->ChooseFormat(index, now())); });
     toolkit::ConnectMenuClick(menus_.mMarkers, [this, now] { Apply(model_->ToggleMarkers(now())); });
     toolkit::ConnectMenuClick(menus_.mDayNight, [this, now] { Apply(model_->ToggleDayNight(now())); });
+    toolkit::ConnectMenuClick(menus_.mPin, [this, now] { Apply(model_->TogglePin(now())); });
+    toolkit::ConnectMenuClick(menus_.mNextShared, [this, now] { Apply(model_->SharedWorkingHour(true, now())); });
+    toolkit::ConnectMenuClick(menus_.mPreviousShared, [this, now] { Apply(model_->SharedWorkingHour(false, now())); });
     toolkit::ConnectMenuClick(menus_.mHelpTopics, [this] { commands_->OpenHelp(); });
     toolkit::ConnectMenuClick(menus_.mAbout, [this] { commands_->ShowAbout(); });
 
@@ -154,13 +159,19 @@ void Timebox::Form_Load() {
         if (!text) return std::nullopt;
         return text->toStdString();
     };
+    model_ = std::make_unique<windowlogic::TimeboxModel>(ZoneTable, std::move(places), services_.zones,
+                                                         services_.workWeek, services_.clock, services_.words,
+                                                         services_.shortTimePattern, map_->DrawingWidth());
+    std::vector<std::string> pinned;
+    for (const QString& text :
+         services_.settings.GetSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned"))
+             .value_or(QStringList()))
+        pinned.push_back(text.toStdString());
+    Apply(model_->Start({stored("Default"), stored("TimeFormat"), stored("DayNight"), pinned}, services_.clock.Read()));
+    // Placed with its height then: one row taller while a place is pinned.
     placement_->PlaceAtStart(stored("Left"), stored("Top"));
     // The map is centred only where it is much narrower than the window.
     map_->CentreIfNarrow(Surface->size());
-    model_ = std::make_unique<windowlogic::TimeboxModel>(ZoneTable, std::move(places), services_.zones,
-                                                         services_.clock, services_.words,
-                                                         services_.shortTimePattern, map_->DrawingWidth());
-    Apply(model_->Start({stored("Default"), stored("TimeFormat"), stored("DayNight")}, services_.clock.Read()));
     Timer1->SetEnabled(true);
 }
 
@@ -185,6 +196,9 @@ void Timebox::Form_Unload() {
     save("Default", QString::number(settings.row));
     if (settings.format >= 0) save("TimeFormat", QString::number(settings.format));
     save("DayNight", settings.dayNight ? QStringLiteral("1") : QStringLiteral("0"));
+    QStringList pinned;
+    for (const std::string& text : settings.pinned) pinned.push_back(QString::fromStdString(text));
+    store.SaveSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned"), pinned);
     if (!isMinimized()) {
         save("Left", QString::number(toolkit::PixelsToTwips(x())));
         save("Top", QString::number(toolkit::PixelsToTwips(y())));
@@ -231,10 +245,21 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
     const bool timeChanged = banner_->Show(view.banner);
     map_->Show(view.map);
     strip_->Show(view.strip);
+    // One row taller while a place is pinned; the top edge stays.
+    const int height = TwipsToPixels(kClientHeight + (view.pinned.empty() ? 0 : mainwindow::kPinnedRowHeight));
+    if (height != Surface->height()) {
+        Surface->setFixedSize(Surface->width(), height);
+        setFixedSize(width(), height + menuBar()->sizeHint().height());
+    }
+    pinned_->Show(view.pinned);
     for (std::size_t index = 0; index < menus_.mFormat.size(); ++index)
         menus_.mFormat[index]->setChecked(static_cast<int>(index) == view.menus.format);
     menus_.mMarkers->setChecked(view.menus.markers);
     menus_.mDayNight->setChecked(view.menus.dayNight);
+    menus_.mPin->setChecked(view.menus.pinned);
+    menus_.mPin->setEnabled(view.menus.canPin);
+    menus_.mNextShared->setEnabled(view.menus.canSearch);
+    menus_.mPreviousShared->setEnabled(view.menus.canSearch);
     // The minimised window's caption is the place's present time, set when
     // the time label changes; while another moment shows, from the present.
     if (isMinimized()) {
@@ -259,6 +284,13 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
     if (view.effects.invalidAlarmTime) {
         ShowMessage(QCoreApplication::translate("Timebox", "Invalid Alarm Time Specified"));
         WakeupPanel().FocusAlarmTime();
+    }
+    if (view.effects.tooManyPinned)
+        ShowMessage(QCoreApplication::translate("Timebox", "At most 8 places can be pinned."));
+    if (view.effects.noSharedHour) {
+        ShowMessage(
+            QCoreApplication::translate("Timebox", "No shared working hour in the next 14 days: %1 shares the fewest.")
+                .arg(QString::fromStdString(*view.effects.noSharedHour)));
     }
 }
 

@@ -28,6 +28,7 @@ class PictureBox;
 class SettingsStore;
 class Timer;
 class WavePlayer;
+class WorkWeek;
 class ZoneDatabase;
 }  // namespace toolkit
 
@@ -40,6 +41,7 @@ namespace mainwindow {
 class Banner;
 class BiasStripView;
 class MenuCommands;
+class PinnedRow;
 class RingAnnouncer;
 class WakeupPanel;
 class WindowPlacement;
@@ -57,6 +59,7 @@ struct TimeboxServices {
     toolkit::WavePlayer& wavePlayer;     // plays alarm.wav
     toolkit::Notifier& notifier;         // the desktop notice of a ring
     toolkit::Launcher& launcher;         // starts the date-and-time settings and the help viewer
+    toolkit::WorkWeek& workWeek;         // each place's weekend, for the working hours
     const windowlogic::Words& words;     // the plain logic's words in the user's language
     // The desktop's short time pattern ("hh:mm am/pm"), for the system format.
     std::string shortTimePattern;
@@ -123,6 +126,7 @@ private:
     mainwindow::Banner* banner_ = nullptr;
     mainwindow::WorldMap* map_ = nullptr;
     mainwindow::BiasStripView* strip_ = nullptr;
+    mainwindow::PinnedRow* pinned_ = nullptr;  // shown, one row taller, while a place is pinned
     mainwindow::WakeupPanel* panel_ = nullptr;  // nullptr until first needed: WakeupPanel()
     mainwindow::WindowPlacement* placement_ = nullptr;
     mainwindow::MenuCommands* commands_ = nullptr;  // the date and time settings, the help page, the About box

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include "windowlogic/mapmarkers.h"
@@ -14,10 +15,14 @@
 #include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 #include "toolkit/twips.h"
+#include "pinnedrow.h"
+#include "windowlogic/labelplacement.h"
 #include "windowlook.h"
 
 namespace mainwindow {
 namespace {
+
+constexpr qreal kLabelPoints = 8.25;  // the pinned places' labels
 
 // Draws one marker text on the map's kept layer, in the map's font and text
 // colour.
@@ -73,6 +78,37 @@ bool WorldMap::eventFilter(QObject* watched, QEvent* event) {
 
 int WorldMap::DrawingWidth() const { return Picture1_->ScaleWidth(); }
 
+void WorldMap::DrawLabels(toolkit::KeptSurface& layer, const windowlogic::TimeboxView::Map& view) {
+    labelAreas_.clear();
+    // The selected place's name stays where it is; the labels go round it.
+    std::vector<windowlogic::LabelBox> taken;
+    const QFontMetricsF nameMetrics(Picture1_->font());
+    for (const windowlogic::MarkerText& marker : view.markers) {
+        if (marker.text.size() <= windowlogic::kRing.size()) continue;  // a bare ring
+        const double width = nameMetrics.horizontalAdvance(QString::fromStdString(marker.text));
+        const double left = marker.align == windowlogic::MarkerText::Align::Right ? marker.x - width : marker.x;
+        taken.push_back({left, marker.y, width, nameMetrics.height()});
+        labelAreas_.emplace_back(left, marker.y, width, nameMetrics.height());
+    }
+    if (view.labels.empty()) return;
+    const QFont font = toolkit::SansFont(kLabelPoints, true);
+    const QFontMetricsF metrics(font);
+    std::vector<windowlogic::LabelWish> wishes;
+    for (const windowlogic::TimeboxView::Map::Label& label : view.labels)
+        wishes.push_back({label.x, label.y, metrics.horizontalAdvance(QString::fromStdString(label.text)) + 1,
+                          metrics.height()});
+    const std::vector<windowlogic::LabelBox> boxes = windowlogic::PlaceLabels(
+        wishes, taken, Picture1_->ScaleWidth(), static_cast<double>(Picture1_->ScaleHeight()));
+    layer.SetFont(font);
+    layer.SetTextAlign(toolkit::KeptSurface::TextAlign::Left);
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        layer.SetForeColor(BandTextColor(view.labels[index].band));
+        layer.SetCurrentPosition(QPointF(boxes[index].left, boxes[index].top));
+        layer.Print(QString::fromStdString(view.labels[index].text));
+        labelAreas_.emplace_back(boxes[index].left, boxes[index].top, boxes[index].width, boxes[index].height);
+    }
+}
+
 void WorldMap::CentreIfNarrow(QSize surface) {
     if (toolkit::PixelsToTwips(surface.width()) - 500 > toolkit::PixelsToTwips(Picture1_->width()))
         Picture1_->move((surface.width() - Picture1_->width()) / 2, (surface.height() - Picture1_->height()) / 2);
@@ -86,6 +122,7 @@ void WorldMap::Show(const windowlogic::TimeboxView::Map& view) {
         if (toolkit::KeptSurface* layer = Picture1_->Surface()) {
             layer->Clear();
             for (const windowlogic::MarkerText& marker : view.markers) DrawMarkerText(*layer, *Picture1_, marker);
+            DrawLabels(*layer, view);
         }
     }
     if (view.nightRevision != nightRevision_) {

@@ -8,7 +8,9 @@
 #include <QString>
 #include <functional>
 
+#include <QRectF>
 #include <QSize>
+#include <vector>
 #include <cstdint>
 
 #include "windowlogic/timeboxmodel.h"
@@ -16,6 +18,7 @@
 class QCursor;
 
 namespace toolkit {
+class KeptSurface;
 class PictureBox;
 }
 
@@ -40,6 +43,9 @@ public:
     void Raise();
     // Stacks another part (the wakeup panel) behind the map.
     void PlaceBehind(QWidget& other);
+    // Where the selected place's name and the pinned places' labels were
+    // drawn last, map pixels: the name first, when it has one.
+    const std::vector<QRectF>& LabelAreas() const { return labelAreas_; }
 
     // The tooltip for a pointer resting at (x, y) map pixels; empty: none.
     using TooltipSource = std::function<QString(int x, int y)>;
@@ -54,9 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void DrawLabels(toolkit::KeptSurface& layer, const windowlogic::TimeboxView::Map& view);
     toolkit::PictureBox* Picture1_;
     TooltipSource tooltipSource_;
     std::uint64_t markersRevision_ = 0;  // of the markers drawn
+    std::vector<QRectF> labelAreas_;
     std::uint64_t nightRevision_ = 0;    // of the shading shown
 };
 

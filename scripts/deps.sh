@@ -13,6 +13,7 @@ run_packages=(
   qt6-qpa-plugins                    # Qt's platform plugins (X11, offscreen)
   fonts-liberation2                  # Liberation Sans, the window's sans-serif
   libcanberra-dev libcanberra-pulse  # event sounds through the desktop's sound server
+  libicu-dev                         # ICU's week data: each country's weekend, for the working hours
   sound-theme-freedesktop            # the desktop's own alarm sound, the fallback
   xdg-utils                          # xdg-open, for the help page
   tzdata                             # the tz database, the host's zone record

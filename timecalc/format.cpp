@@ -350,7 +350,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view lower) {
     return text.size() >= lower.size() && EqualsNoCase(text.substr(0, lower.size()), lower);
 }
 
-// dddd, hh, mm, ss and am/pm (AM/PM for upper case) in a pattern; any other
+// dddd, ddd (the weekday abbreviated), hh, mm, ss and am/pm (AM/PM for upper case) in a pattern; any other
 // character stands for itself.
 std::string TimePattern(SerialDate value, std::string_view pattern) {
     const std::tm fields = FieldsOf(value);
@@ -364,6 +364,9 @@ std::string TimePattern(SerialDate value, std::string_view pattern) {
         if (rest.starts_with("dddd")) {
             out += Strftime("%A", fields);
             i += 4;
+        } else if (rest.starts_with("ddd")) {
+            out += Strftime("%a", fields);
+            i += 3;
         } else if (rest.starts_with("hh")) {
             out += TwoDigits(twelveHour ? (fields.tm_hour + 11) % 12 + 1 : fields.tm_hour);
             i += 2;

@@ -84,6 +84,28 @@ void IniSettingsStore::SaveSetting(const QString& application, const QString& se
     settings->endGroup();
 }
 
+std::optional<QStringList> IniSettingsStore::GetSettingList(const QString& application, const QString& section,
+                                                            const QString& key) {
+    QSettings* settings = SettingsOf(application);
+    if (settings == nullptr) return std::nullopt;
+    settings->beginGroup(section);
+    const QVariant value = settings->value(key);
+    settings->endGroup();
+    if (!value.isValid()) return std::nullopt;
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList();
+    if (!value.canConvert<QString>()) return std::nullopt;
+    return QStringList{value.toString()};
+}
+
+void IniSettingsStore::SaveSettingList(const QString& application, const QString& section, const QString& key,
+                                       const QStringList& values) {
+    QSettings* settings = SettingsOf(application);
+    if (settings == nullptr) return;
+    settings->beginGroup(section);
+    settings->setValue(key, values);
+    settings->endGroup();
+}
+
 bool IniSettingsStore::Flush() {
     bool written = true;
     for (auto& [application, settings] : files_) {

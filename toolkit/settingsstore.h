@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,12 @@ public:
     // Stores a text; it reaches the host's storage at the latest on Flush.
     virtual void SaveSetting(const QString& application, const QString& section, const QString& key,
                              const QString& value) = 0;
+    // A list of texts, each kept whole whatever it holds (commas, quotes):
+    // nothing when the key is absent or unreadable.
+    virtual std::optional<QStringList> GetSettingList(const QString& application, const QString& section,
+                                                      const QString& key) = 0;
+    virtual void SaveSettingList(const QString& application, const QString& section, const QString& key,
+                                 const QStringList& values) = 0;
     // Writes what was saved; false when the storage could not be written.
     virtual bool Flush() = 0;
 };
@@ -41,6 +48,10 @@ public:
                                       const QString& key) override;
     void SaveSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value) override;
+    std::optional<QStringList> GetSettingList(const QString& application, const QString& section,
+                                              const QString& key) override;
+    void SaveSettingList(const QString& application, const QString& section, const QString& key,
+                         const QStringList& values) override;
     bool Flush() override;
 
     // The file that holds an application's settings.

@@ -1,5 +1,6 @@
 #include "timeboxmodel.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "biasstrip.h"
@@ -9,6 +10,7 @@
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
 #include "toolkit/clock.h"
+#include "toolkit/workweek.h"
 #include "toolkit/zonedatabase.h"
 #include "windowsettings.h"
 
@@ -22,14 +24,22 @@ std::string InAlarmFormat(std::string text, std::string_view format) {
     return timecalc::Format(text, format) + (lineBreak ? "\n" : "");
 }
 
+// A place's name: its list text before the parenthesis ("Tokyo (Japan)": "Tokyo").
+std::string NameOf(const std::string& listText) {
+    std::string name = listText.substr(0, listText.find('('));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name.empty() ? listText : name;
+}
+
 }  // namespace
 
 TimeboxModel::TimeboxModel(const locations::ZoneTable& table, std::vector<std::string> places,
-                           toolkit::ZoneDatabase& zones, const toolkit::Clock& clock, Words words,
-                           std::string shortTimePattern, int mapWidth)
+                           toolkit::ZoneDatabase& zones, toolkit::WorkWeek& workWeek, const toolkit::Clock& clock,
+                           Words words, std::string shortTimePattern, int mapWidth)
     : table_(table),
       places_(std::move(places)),
       zones_(zones),
+      workWeek_(workWeek),
       clock_(clock),
       words_(std::move(words)),
       shortTimePattern_(std::move(shortTimePattern)),
@@ -54,12 +64,20 @@ const TimeboxView& TimeboxModel::Start(const StoredSettings& stored, const timec
         view_.panel.alarmText = InAlarmFormat(view_.panel.alarmText, alarmFormat_);
     }
     view_.menus.dayNight = StoredDayNight(stored.dayNight);
+    // The pinned places: the first 8 texts; one no longer in the list is dropped.
+    for (std::size_t index = 0; index < stored.pinned.size() && index < kMostPinned; ++index) {
+        const auto found = std::find(places_.begin(), places_.end(), stored.pinned[index]);
+        const int row = static_cast<int>(found - places_.begin());
+        if (found != places_.end() && std::find(pins_.begin(), pins_.end(), row) == pins_.end()) pins_.push_back(row);
+    }
     // The stored place, or the first when it is not a position in the list.
     const int count = static_cast<int>(places_.size());
     const int position = StoredListPosition(stored.defaultRow);
     if (count > 0) Select(position >= 0 && position < count ? position : 0, now);
     nightMinute_ = std::numeric_limits<std::int64_t>::min();
     Show(now, false);
+    DrawMarkers();
+    ShowPinned(true);
     return view_;
 }
 
@@ -76,6 +94,7 @@ const TimeboxView& TimeboxModel::Pick(int row, const timecalc::HostReading& now)
         row_ = -1;
         view_.banner.row = -1;
         view_.strip = {};
+        ShowMenus();
         return view_;
     }
     Select(row, now);
@@ -98,6 +117,8 @@ void TimeboxModel::Select(int row, const timecalc::HostReading& now) {
         ShowWakeup(wakeup_.Tick(now.gmtSeconds, SelectedOffsets()));
     }
     DrawMarkers();
+    ShowPinned(true);
+    ShowMenus();
 }
 
 const TimeboxView& TimeboxModel::Key(int keyCode, const timecalc::HostReading& now) {
@@ -145,6 +166,7 @@ const TimeboxView& TimeboxModel::ChooseFormat(int index, const timecalc::HostRea
     alarmFormat_ = choice->alarmFormat;
     view_.panel.alarmText = InAlarmFormat(view_.panel.alarmText, alarmFormat_);
     Show(now, false);
+    ShowPinned(true);
     return view_;
 }
 
@@ -172,7 +194,46 @@ const TimeboxView& TimeboxModel::ToggleWakeup(const timecalc::HostReading& now) 
         view_.panel.caption = WakeupCall::PanelCaption(view_.banner.place, words_);
     }
     // Hidden, an armed alarm stays armed.
+    ShowMenus();
     return view_;
+}
+
+const TimeboxView& TimeboxModel::TogglePin(const timecalc::HostReading& now) {
+    view_.effects = {};
+    if (row_ < 0 || view_.panel.inFront) return view_;
+    if (const auto pinned = std::find(pins_.begin(), pins_.end(), row_); pinned != pins_.end()) {
+        pins_.erase(pinned);
+    } else if (pins_.size() >= kMostPinned) {
+        view_.effects.tooManyPinned = true;
+        return view_;
+    } else {
+        pins_.push_back(row_);
+    }
+    Show(now, false);
+    DrawMarkers();
+    ShowPinned(true);
+    ShowMenus();
+    return view_;
+}
+
+const TimeboxView& TimeboxModel::SharedWorkingHour(bool forwards, const timecalc::HostReading& now) {
+    view_.effects = {};
+    if (pins_.empty() || view_.panel.inFront) return view_;
+    std::vector<WorkingPlace> places;
+    for (int row : pins_) places.push_back({OffsetsOf(row), workWeek_.WeekendOf(table_.Cell(row, locations::kZoneName))});
+    const SharedHour found = FindSharedHour(shownAt_.value_or(now.gmtSeconds), forwards, SelectedOffsets(), places);
+    if (found.instant) {
+        MoveMoment(*found.instant, now);
+    } else {
+        view_.effects.noSharedHour = places_[static_cast<std::size_t>(pins_[static_cast<std::size_t>(found.fewest)])];
+    }
+    return view_;
+}
+
+SettingsToSave TimeboxModel::ToSave() const {
+    SettingsToSave saved{row_, view_.menus.format, view_.menus.dayNight, {}};
+    for (int row : pins_) saved.pinned.push_back(places_[static_cast<std::size_t>(row)]);
+    return saved;
 }
 
 const TimeboxView& TimeboxModel::ScrollAlarm(int minutes) {
@@ -259,8 +320,10 @@ void TimeboxModel::Show(const timecalc::HostReading& now, bool placeChanged) {
                                                      HourMinutePattern(), words_)
                                    : std::string();
     view_.banner.sun = SunLine();
+    ShowPinned(false);
     // The alarm runs on the present.
     ShowWakeup(wakeup_.Tick(now.gmtSeconds, SelectedOffsets()));
+    ShowMenus();
 }
 
 void TimeboxModel::MoveMoment(std::optional<std::int64_t> instant, const timecalc::HostReading& now) {
@@ -280,7 +343,15 @@ void TimeboxModel::DrawMarkers() {
                                    places_[static_cast<std::size_t>(row_)], mapWidth_))
             view_.map.markers.push_back(*selected);
     }
-    if (view_.menus.markers) {
+    // Every place's ring with the markers on, else the pinned places' rings.
+    if (!view_.menus.markers) {
+        for (int row : pins_) {
+            if (row == row_) continue;
+            if (const std::optional<MarkerText> ring =
+                    BareMarkerText(table_.Cell(row, locations::kMapX), table_.Cell(row, locations::kMapY), mapWidth_))
+                view_.map.markers.push_back(*ring);
+        }
+    } else {
         for (int row = 0; row < static_cast<int>(places_.size()); ++row) {
             // A record whose map position is not a number gets no ring.
             if (const std::optional<MarkerText> ring =
@@ -294,7 +365,10 @@ void TimeboxModel::DrawMarkers() {
 void TimeboxModel::ShowWakeup(const WakeupCall::Update& update) {
     TimeboxView::Effects& effects = view_.effects;
     effects.stopSound = effects.stopSound || update.stopSound;
-    if (update.showMap) view_.panel.inFront = false;
+    if (update.showMap) {
+        view_.panel.inFront = false;
+        ShowMenus();
+    }
     if (update.alarmText) view_.panel.alarmText = *update.alarmText;
     if (update.remaining) view_.panel.remaining = *update.remaining;
     view_.panel.buttons = wakeup_.EnabledButtons();
@@ -325,11 +399,66 @@ PlaceOffset TimeboxModel::OffsetOfSelected(std::int64_t gmtSeconds) {
     return offset_;
 }
 
-timecalc::OffsetAt TimeboxModel::SelectedOffsets() const {
-    return [this, row = row_](std::int64_t gmtSeconds) -> int {
+timecalc::OffsetAt TimeboxModel::SelectedOffsets() const { return OffsetsOf(row_); }
+
+timecalc::OffsetAt TimeboxModel::OffsetsOf(int row) const {
+    return [this, row](std::int64_t gmtSeconds) -> int {
         if (row < 0) return 0;
         return PlaceOffsetAt(table_, row, gmtSeconds, &zones_).zoneBias;
     };
+}
+
+void TimeboxModel::ShowMenus() {
+    TimeboxView::Menus& menus = view_.menus;
+    menus.pinned = std::find(pins_.begin(), pins_.end(), row_) != pins_.end();
+    menus.canPin = !view_.panel.inFront;
+    menus.canSearch = !view_.panel.inFront && !pins_.empty();
+}
+
+void TimeboxModel::ShowPinned(bool force) {
+    // The moment shown: its minute decides, so a tick within it only compares.
+    const std::int64_t shown = reading_.gmtSeconds;
+    const std::int64_t minute = timecalc::FloorDiv(shown, timecalc::kSecondsPerMinute);
+    if (!force && minute == pinnedMinute_) return;
+    pinnedMinute_ = minute;
+    const std::string pattern = HourMinutePattern();
+    const std::int64_t selectedDay =
+        timecalc::FloorDiv(shown + timecalc::kSecondsPerMinute * place_.offset.zoneBias, timecalc::kSecondsPerDay);
+    std::vector<TimeboxView::Pinned> pinned;
+    std::vector<TimeboxView::Map::Label> labels;
+    for (int row : pins_) {
+        const int offset = PlaceOffsetAt(table_, row, shown, &zones_).zoneBias;
+        const std::int64_t local = shown + timecalc::kSecondsPerMinute * offset;
+        const timecalc::SerialDate clock = timecalc::SerialOfSeconds(local);
+        const std::string& listText = places_[static_cast<std::size_t>(row)];
+        const std::string time = timecalc::Format(clock, pattern);
+        const std::string weekday = timecalc::Format(clock, "ddd");
+        TimeboxView::Pinned entry;
+        entry.name = NameOf(listText);
+        entry.weekdayTime = weekday + " " + time;
+        entry.band = BandOf(local, workWeek_.WeekendOf(table_.Cell(row, locations::kZoneName)));
+        entry.bandWord = entry.band == Band::WorkingHours ? words_.workingHours
+                         : entry.band == Band::Night      ? words_.night
+                                                          : words_.offHours;
+        entry.accessibleName =
+            Fill(words_.pinnedPlace, {listText, timecalc::Format(clock, "dddd"), time, entry.bandWord});
+        if (row != row_) {
+            const std::optional<MarkerText> ring =
+                BareMarkerText(table_.Cell(row, locations::kMapX), table_.Cell(row, locations::kMapY), mapWidth_);
+            if (ring && timecalc::NumberOfText(table_.Cell(row, locations::kMapX)) != 0) {
+                const bool otherDay = timecalc::FloorDiv(local, timecalc::kSecondsPerDay) != selectedDay;
+                labels.push_back({timecalc::NumberOfText(table_.Cell(row, locations::kMapX)),
+                                  timecalc::NumberOfText(table_.Cell(row, locations::kMapY)),
+                                  entry.name + " " + (otherDay ? weekday + " " : std::string()) + time, entry.band});
+            }
+        }
+        pinned.push_back(std::move(entry));
+    }
+    view_.pinned = std::move(pinned);
+    if (labels != view_.map.labels) {
+        view_.map.labels = std::move(labels);
+        ++view_.map.markersRevision;
+    }
 }
 
 std::string TimeboxModel::HourMinutePattern() const {

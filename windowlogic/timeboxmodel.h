@@ -26,13 +26,18 @@
 #include "timecalc/sunposition.h"
 #include "wakeupcall.h"
 #include "words.h"
+#include "workinghours.h"
 
 namespace toolkit {
 class Clock;
+class WorkWeek;
 class ZoneDatabase;
 }  // namespace toolkit
 
 namespace windowlogic {
+
+// At most this many places are pinned.
+inline constexpr std::size_t kMostPinned = 8;
 
 // What every part of the window shows after an event.
 struct TimeboxView {
@@ -48,13 +53,35 @@ struct TimeboxView {
     struct Map {
         std::string place;                // the selected place's list text (the map's description)
         std::vector<MarkerText> markers;  // the selected ring and name first, then the bare rings
-        std::uint64_t markersRevision = 0;  // changes whenever `markers` does
+        // The pinned places' labels beside their markers ("Tokyo 09:00", with
+        // the weekday, "Tokyo Wed 09:00", when it is not the selected place's);
+        // the selected place keeps its own name instead.
+        struct Label {
+            double x = 0;  // the marker, map pixels
+            double y = 0;
+            std::string text;
+            Band band = Band::OffHours;
+            bool operator==(const Label&) const = default;
+        };
+        std::vector<Label> labels;
+        std::uint64_t markersRevision = 0;  // changes whenever `markers` or `labels` do
         bool night = false;               // the night side shaded
         timecalc::SunPosition sun;        // with `night`: the sun at the moment shown
         std::uint64_t nightRevision = 0;  // changes whenever the shading does
     } map;
     // The bias strip: standard, current and local; all empty: nothing drawn.
     std::array<std::string, 3> strip;
+    // The row of pinned places under the strip, in pin order; empty: no row.
+    struct Pinned {
+        std::string name;         // the list text before its parenthesis: "Tokyo"
+        std::string weekdayTime;  // "Mon 09:00 am", at the moment shown
+        Band band = Band::OffHours;
+        std::string bandWord;     // "working hours", "off hours", "night"
+        // "Pinned place, Tokyo (Japan), Monday 09:00 am, working hours"
+        std::string accessibleName;
+        bool operator==(const Pinned&) const = default;
+    };
+    std::vector<Pinned> pinned;
     struct Panel {
         bool inFront = false;      // the wakeup panel in front of the map (mWakeup checked)
         std::string caption;       // Label1
@@ -66,6 +93,9 @@ struct TimeboxView {
         int format = -1;  // the checked mFormat item [0:2]; -1: none yet
         bool markers = false;
         bool dayNight = false;
+        bool pinned = false;     // "Pin This Place" checked: the selected place is pinned
+        bool canPin = true;      // "Pin This Place" active (not while the wakeup panel is in front)
+        bool canSearch = false;  // Next and Previous Shared Working Hour active
     } menus;
     // The place's time at the present, in the clock format: the caption of
     // the minimised window.
@@ -78,6 +108,9 @@ struct TimeboxView {
         bool playAlarm = false;     // play alarm.wav, never over a sound still playing
         bool stopSound = false;
         bool invalidAlarmTime = false;  // the message "Invalid Alarm Time Specified", then focus AlarmTime
+        bool tooManyPinned = false;     // the message "At most 8 places can be pinned."
+        // The message that no hour is shared, naming this place (its list text).
+        std::optional<std::string> noSharedHour;
     } effects;
 };
 
@@ -86,6 +119,7 @@ struct StoredSettings {
     std::optional<std::string> defaultRow;  // "Default"
     std::optional<std::string> timeFormat;  // "TimeFormat"
     std::optional<std::string> dayNight;    // "DayNight"
+    std::vector<std::string> pinned;         // "Pinned": list texts in pin order
 };
 
 // The settings to store at shutdown.
@@ -93,6 +127,7 @@ struct SettingsToSave {
     int row = -1;         // "Default"
     int format = -1;      // "TimeFormat"; -1: none checked, not saved
     bool dayNight = false;  // "DayNight"
+    std::vector<std::string> pinned;  // "Pinned"
 };
 
 class TimeboxModel {
@@ -103,10 +138,12 @@ public:
     // `shortTimePattern`: the desktop's short time, for the system format's
     // hours and minutes. `mapWidth`: the map's drawing width, map pixels.
     TimeboxModel(const locations::ZoneTable& table, std::vector<std::string> places, toolkit::ZoneDatabase& zones,
-                 const toolkit::Clock& clock, Words words, std::string shortTimePattern, int mapWidth);
+                 toolkit::WorkWeek& workWeek, const toolkit::Clock& clock, Words words, std::string shortTimePattern,
+                 int mapWidth);
 
     // Start-up: the stored place (position 0 when there is none, or it is
-    // past the list), the stored format, Day and Night.
+    // past the list), the stored format, Day and Night, the pinned places
+    // (the first 8 texts that are in the list).
     const TimeboxView& Start(const StoredSettings& stored, const timecalc::HostReading& now);
     // The one-second tick.
     const TimeboxView& Tick(const timecalc::HostReading& now);
@@ -127,6 +164,14 @@ public:
     const TimeboxView& ToggleMarkers(const timecalc::HostReading& now);
     const TimeboxView& ToggleDayNight(const timecalc::HostReading& now);
     const TimeboxView& ToggleWakeup(const timecalc::HostReading& now);
+    // Pin This Place: pins the selected place, or unpins it; a ninth is
+    // refused with the message.
+    const TimeboxView& TogglePin(const timecalc::HostReading& now);
+    // Next (Previous) Shared Working Hour: the moment shown moves to the
+    // first whole hour of the selected place's clock after (before) it,
+    // within 14 days, at which every pinned place is at work for the whole
+    // hour; none: the message names the place that shares the fewest.
+    const TimeboxView& SharedWorkingHour(bool forwards, const timecalc::HostReading& now);
     // The wakeup panel: the text typed into AlarmTime, the scroll bar let go
     // at minutes after midnight [0:1439], and the buttons.
     void EditAlarmText(std::string text) { view_.panel.alarmText = std::move(text); }
@@ -142,7 +187,7 @@ public:
 
     const TimeboxView& View() const { return view_; }
     bool WakeupInFront() const { return view_.panel.inFront; }
-    SettingsToSave ToSave() const { return {row_, view_.menus.format, view_.menus.dayNight}; }
+    SettingsToSave ToSave() const;
     // The reading and place clock last shown, and the alarm's day and time
     // (0: none): for tests and the benchmark.
     const timecalc::HostReading& ShownReading() const { return reading_; }
@@ -157,6 +202,11 @@ private:
     void Select(int row, const timecalc::HostReading& now);
     void MoveMoment(std::optional<std::int64_t> instant, const timecalc::HostReading& now);
     void DrawMarkers();
+    // The pinned row and labels at the moment shown, worked out again at a
+    // new minute of it or when `force`.
+    void ShowPinned(bool force);
+    void ShowMenus();
+    timecalc::OffsetAt OffsetsOf(int row) const;
     void ShowWakeup(const WakeupCall::Update& update);
     timecalc::HostReading Displayed(const timecalc::HostReading& now) const;
     // The selected place's offset at an instant; a tick within the minute of
@@ -170,6 +220,7 @@ private:
     const locations::ZoneTable& table_;
     std::vector<std::string> places_;
     toolkit::ZoneDatabase& zones_;
+    toolkit::WorkWeek& workWeek_;
     const toolkit::Clock& clock_;
     Words words_;
     std::string shortTimePattern_;
@@ -192,6 +243,8 @@ private:
     std::string sunPattern_;
     std::string sunText_;
     WakeupCall wakeup_;
+    std::vector<int> pins_;                // the pinned rows, in pin order
+    std::int64_t pinnedMinute_ = 0;        // the minute of the moment shown the row was worked out for
     TimeboxView view_;
 };
 

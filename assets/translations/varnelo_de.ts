@@ -154,6 +154,26 @@
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translatorcomment>„Anheften“ wie in GNOME und KDE; die Einträge dieses Menüs haben keine Zugriffstasten.</translatorcomment>
+        <translation>Diesen Ort anheften</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Nächste gemeinsame Arbeitsstunde</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Vorherige gemeinsame Arbeitsstunde</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Angeheftete Orte</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -165,6 +185,15 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>Ungültige Weckzeit angegeben</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Es können höchstens 8 Orte angeheftet werden.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translatorcomment>%1 ist der englische Name des Ortes aus der Liste, z. B. „Auckland (New Zealand)“.</translatorcomment>
+        <translation>Keine gemeinsame Arbeitsstunde in den nächsten 14 Tagen: %1 hat die wenigsten Überschneidungen.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,26 @@
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translatorcomment>«Anclar», como en los escritorios («Fijar» podría confundirse con el botón que activa el despertador); los elementos de este menú no tienen tecla de acceso.</translatorcomment>
+        <translation>Anclar este lugar</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Hora laboral común siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Hora laboral común anterior</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Lugares anclados</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -166,6 +186,15 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>La hora del despertador indicada no es válida</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Se pueden anclar 8 lugares como máximo.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translatorcomment>%1 es el nombre inglés del lugar en la lista, por ejemplo «Auckland (New Zealand)».</translatorcomment>
+        <translation>No hay ninguna hora laboral común en los próximos 14 días: %1 es el lugar que menos coincide.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,26 @@
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translatorcomment>«&#x202f;Épingler&#x202f;» comme dans GNOME et KDE&#x202f;; les éléments de ce menu n&apos;ont pas de touche d&apos;accès.</translatorcomment>
+        <translation>Épingler ce lieu</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Heure ouvrée commune suivante</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Heure ouvrée commune précédente</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Lieux épinglés</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -166,6 +186,15 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>Heure de réveil non valide</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Vous ne pouvez pas épingler plus de 8&#xa0;lieux.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translatorcomment>%1 est le nom anglais du lieu dans la liste, par exemple «&#x202f;Auckland (New Zealand)&#x202f;»&#xa0;: éviter «&#x202f;de %1&#x202f;» (élision).</translatorcomment>
+        <translation>Aucune heure ouvrée commune dans les 14&#xa0;prochains jours&#xa0;: %1 est le lieu qui en partage le moins.</translation>
     </message>
 </context>
 <context>

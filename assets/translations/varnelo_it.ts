@@ -152,6 +152,25 @@
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translation>Fissa questo luogo</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Prossima ora lavorativa comune</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Ora lavorativa comune precedente</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Luoghi fissati</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -162,6 +181,14 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>L&apos;ora della sveglia indicata non è valida</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Si possono fissare al massimo 8 luoghi.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translation>Nessuna ora lavorativa comune nei prossimi 14 giorni: %1 è il luogo con meno ore in comune.</translation>
     </message>
 </context>
 <context>

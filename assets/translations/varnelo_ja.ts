@@ -153,6 +153,25 @@
         <source>&amp;About</source>
         <translation>Varneloについて(&amp;A)</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translation>この場所をピン留め</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>次の共通の勤務時間</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>前の共通の勤務時間</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>ピン留めした場所</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -163,6 +182,14 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>無効なアラーム時刻が指定されました</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>ピン留めできる場所は8か所までです。</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translation>今後14日間に共通の勤務時間はありません。共通する時間が最も少ない場所は%1です。</translation>
     </message>
 </context>
 <context>

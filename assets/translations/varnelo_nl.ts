@@ -152,6 +152,25 @@
         <source>&amp;About</source>
         <translation>&amp;Over</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translation>Deze plaats vastmaken</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Volgend gemeenschappelijk werkuur</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Vorig gemeenschappelijk werkuur</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Vastgemaakte plaatsen</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -162,6 +181,14 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>Ongeldige wektijd opgegeven</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Er kunnen hoogstens 8 plaatsen worden vastgemaakt.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translation>Geen gemeenschappelijk werkuur in de komende 14 dagen: %1 heeft de minste uren gemeen met de andere plaatsen.</translation>
     </message>
 </context>
 <context>

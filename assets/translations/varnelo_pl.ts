@@ -153,6 +153,25 @@
         <source>&amp;About</source>
         <translation>&amp;O programie</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translation>Przypnij to miejsce</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Następna wspólna godzina pracy</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Poprzednia wspólna godzina pracy</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Przypięte miejsca</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -163,6 +182,14 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>Podano nieprawidłową godzinę budzika</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>Można przypiąć najwyżej 8 miejsc.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translation>Brak wspólnej godziny pracy w ciągu najbliższych 14 dni: najmniej wspólnych godzin ma %1.</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,25 @@
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
     </message>
+    <message>
+        <source>Pin This Place</source>
+        <translation>Fixar este local</translation>
+    </message>
+    <message>
+        <source>Next Shared Working Hour</source>
+        <translation>Próxima hora de trabalho em comum</translation>
+    </message>
+    <message>
+        <source>Previous Shared Working Hour</source>
+        <translation>Hora de trabalho em comum anterior</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedRow</name>
+    <message>
+        <source>Pinned places</source>
+        <translation>Locais fixados</translation>
+    </message>
 </context>
 <context>
     <name>Timebox</name>
@@ -162,6 +181,14 @@
     <message>
         <source>Invalid Alarm Time Specified</source>
         <translation>O horário do despertador informado é inválido</translation>
+    </message>
+    <message>
+        <source>At most 8 places can be pinned.</source>
+        <translation>É possível fixar no máximo 8 locais.</translation>
+    </message>
+    <message>
+        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
+        <translation>Nenhuma hora de trabalho em comum nos próximos 14 dias: %1 é o local com menos horas em comum.</translation>
     </message>
 </context>
 <context>

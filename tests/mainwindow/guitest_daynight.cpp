@@ -34,7 +34,7 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
 
     std::unique_ptr<Timebox> Open() {
-        auto window = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        auto window = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window->show();
         return window;
     }
@@ -56,13 +56,18 @@ protected:
     testsupport::MemorySettingsStore store;
 };
 
-TEST_F(DayNight, TheItemFollowsTheMarkersWithASeparatorBefore) {
+TEST_F(DayNight, TheItemFollowsTheMarkersAndPinWithASeparatorBefore) {
     auto window = Open();
     const QList<QAction*> items = ui(window).mOptions()->actions();
     const qsizetype markers = items.indexOf(ui(window).mMarkers());
-    ASSERT_EQ(items.size(), markers + 3);
-    EXPECT_TRUE(items[markers + 1]->isSeparator());
-    EXPECT_EQ(items[markers + 2], ui(window).mDayNight());
+    ASSERT_EQ(items.size(), markers + 7);
+    EXPECT_EQ(items[markers + 1]->objectName(), "mPin");
+    EXPECT_TRUE(items[markers + 2]->isSeparator());
+    EXPECT_EQ(items[markers + 3], ui(window).mDayNight());
+    // Then, after a separator, the two searches for a shared working hour.
+    EXPECT_TRUE(items[markers + 4]->isSeparator());
+    EXPECT_EQ(items[markers + 5]->objectName(), "mNextShared");
+    EXPECT_EQ(items[markers + 6]->objectName(), "mPreviousShared");
     EXPECT_EQ(ui(window).mDayNight()->objectName(), "mDayNight");
     EXPECT_EQ(ui(window).mDayNight()->text(), "&Day and Night");
     EXPECT_TRUE(ui(window).mDayNight()->isCheckable());

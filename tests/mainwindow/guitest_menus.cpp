@@ -56,7 +56,7 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
     void SetUp() override {
         ASSERT_TRUE(appFolder_.isValid());
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appFolder_.path().toStdString(), .clock = fakes.clock, .settings = settings_, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = launcher_, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [this](const QString& text, const QString& caption) {
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appFolder_.path().toStdString(), .clock = fakes.clock, .settings = settings_, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = launcher_, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [this](const QString& text, const QString& caption) {
             messages_.push_back(caption + QStringLiteral(": ") + text);
         }});
         window_->show();
@@ -195,9 +195,10 @@ TEST_F(Menus, ExitClosesTheWindowAndKeepsTheSettings) {
 }
 
 TEST_F(Menus, PressOnTheTimePopsUpOptionsAtThePointer) {
-    // At the screen's left edge, so the menu has room to open right of the
-    // time (it sits at the banner's right end) without being moved back.
-    window_->move(0, 0);
+    // Partly past the screen's left edge, so the menu (as wide as its longest
+    // item and shortcut) has room to open right of the time, which sits at
+    // the banner's right end, without being moved back.
+    window_->move(-200, 0);
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         const QPoint local(5, 5);
         const QPoint global = ui(window_).TimeLabel()->mapToGlobal(local);

@@ -35,6 +35,18 @@ void MemorySettingsStore::SaveSetting(const QString& application, const QString&
     values_[{application, section, key}] = value;
 }
 
+std::optional<QStringList> MemorySettingsStore::GetSettingList(const QString& application, const QString& section,
+                                                               const QString& key) {
+    const auto found = lists_.find({application, section, key});
+    if (found == lists_.end()) return std::nullopt;
+    return found->second;
+}
+
+void MemorySettingsStore::SaveSettingList(const QString& application, const QString& section, const QString& key,
+                                          const QStringList& values) {
+    lists_[{application, section, key}] = values;
+}
+
 bool MemorySettingsStore::Flush() {
     ++flushes_;
     return true;

@@ -82,13 +82,21 @@ public:
                                       const QString& key) override;
     void SaveSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value) override;
+    std::optional<QStringList> GetSettingList(const QString& application, const QString& section,
+                                              const QString& key) override;
+    void SaveSettingList(const QString& application, const QString& section, const QString& key,
+                         const QStringList& values) override;
     bool Flush() override;
 
-    void Clear() { values_.clear(); }
+    void Clear() {
+        values_.clear();
+        lists_.clear();
+    }
     int FlushCount() const { return flushes_; }  // [0:]
 
 private:
     std::map<std::tuple<QString, QString, QString>, QString> values_;
+    std::map<std::tuple<QString, QString, QString>, QStringList> lists_;
     int flushes_ = 0;
 };
 

@@ -27,6 +27,7 @@
 #include "toolkit/hostlocale.h"
 #include "toolkit/translations.h"
 #include "toolkit/timer.h"
+#include "toolkit/workweek.h"
 #include "toolkit/zonedatabase.h"
 
 namespace testsupport {
@@ -39,6 +40,8 @@ struct WindowServices {
     FakeWavePlayer wavePlayer;
     FakeNotifier notifier;
     FakeLauncher launcher;
+    // Like the tz database, the real weeks: zone.tab and ICU's week data.
+    toolkit::IcuWorkWeek workWeek;
     // The plain logic's words through the catalogues installed when the
     // window opens, as the program makes them: English unless a test
     // installs one.
@@ -62,6 +65,7 @@ struct WindowServices {
                 .wavePlayer = wavePlayer,
                 .notifier = notifier,
                 .launcher = launcher,
+                .workWeek = workWeek,
                 .words = Words(),
                 .shortTimePattern = toolkit::ShortTimePattern(),
                 .messageBox = MessageBox()};

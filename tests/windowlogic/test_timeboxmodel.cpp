@@ -13,6 +13,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/tz_reference.h"
 #include "toolkit/clock.h"
+#include "toolkit/workweek.h"
 #include "toolkit/zonedatabase.h"
 #include "windowlogic/chooser.h"
 #include "windowlogic/timeboxmodel.h"
@@ -62,14 +63,15 @@ protected:
     }
     // Started on a place in the 24-hour format.
     TimeboxModel& Start(int row, std::int64_t now, const char* format = "2") {
-        model_.emplace(table_, places_, zones_, host_, windowlogic::EnglishWords(), "hh:mm", 600);
-        model_->Start({std::to_string(row), format, "0"}, At(now));
+        model_.emplace(table_, places_, zones_, weeks_, host_, windowlogic::EnglishWords(), "hh:mm", 600);
+        model_->Start({std::to_string(row), format, "0", {}}, At(now));
         return *model_;
     }
 
     locations::ZoneTable table_;
     std::vector<std::string> places_;
     CountingZones zones_;
+    toolkit::IcuWorkWeek weeks_;
     HostAtGmt host_;
     std::optional<TimeboxModel> model_;
 };

@@ -1,0 +1,62 @@
+#include "workweek.h"
+
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace toolkit {
+namespace {
+
+std::filesystem::path DefaultZoneTab() {
+    const char* directory = std::getenv("TZDIR");
+    return std::filesystem::path(directory != nullptr && *directory != '\0' ? directory : "/usr/share/zoneinfo") /
+           "zone.tab";
+}
+
+// ICU's weekend of a region ("SA"); Saturday and Sunday where ICU cannot say.
+Weekend WeekendOfRegion(const std::string& region) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(icu::Locale("", region.c_str()), status));
+    if (U_FAILURE(status) || calendar == nullptr) return kSaturdaySunday;
+    Weekend weekend = 0;
+    for (int day = UCAL_SUNDAY; day <= UCAL_SATURDAY; ++day) {
+        const UCalendarWeekdayType type = calendar->getDayOfWeekType(static_cast<UCalendarDaysOfWeek>(day), status);
+        if (U_FAILURE(status)) return kSaturdaySunday;
+        if (type != UCAL_WEEKDAY) weekend = static_cast<Weekend>(weekend | (1U << (day - UCAL_SUNDAY)));
+    }
+    return weekend;
+}
+
+}  // namespace
+
+IcuWorkWeek::IcuWorkWeek() : IcuWorkWeek(DefaultZoneTab()) {}
+
+IcuWorkWeek::IcuWorkWeek(std::filesystem::path zoneTab) : zoneTab_(std::move(zoneTab)) {}
+
+Weekend IcuWorkWeek::WeekendOf(std::string_view zoneName) {
+    if (!read_) {
+        // Lines "SA<tab>+2438+04643<tab>Asia/Riyadh[<tab>comment]"; '#' starts a comment.
+        read_ = true;
+        std::ifstream file(zoneTab_);
+        std::string line;
+        while (std::getline(file, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string country, position, zone;
+            if (fields >> country >> position >> zone) countryOfZone_.emplace(zone, country);
+        }
+    }
+    const auto country = countryOfZone_.find(zoneName);
+    if (country == countryOfZone_.end()) return kSaturdaySunday;
+    auto weekend = weekendOfCountry_.find(country->second);
+    if (weekend == weekendOfCountry_.end())
+        weekend = weekendOfCountry_.emplace(country->second, WeekendOfRegion(country->second)).first;
+    return weekend->second;
+}
+
+}  // namespace toolkit
