@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QVariant>
 
 #include "windowlogic/mapmarkers.h"
 #include "windowlogic/nightshade.h"
@@ -79,7 +80,9 @@ bool WorldMap::eventFilter(QObject* watched, QEvent* event) {
 int WorldMap::DrawingWidth() const { return Picture1_->ScaleWidth(); }
 
 void WorldMap::DrawLabels(toolkit::KeptSurface& layer, const windowlogic::TimeboxView::Map& view) {
-    labelAreas_.clear();
+    // Where the selected place's name and the labels are drawn, map pixels,
+    // as the map's property "labelAreas" (the name first, when it has one).
+    QVariantList areas;
     // The selected place's name stays where it is; the labels go round it.
     std::vector<windowlogic::LabelBox> taken;
     const QFontMetricsF nameMetrics(Picture1_->font());
@@ -88,8 +91,9 @@ void WorldMap::DrawLabels(toolkit::KeptSurface& layer, const windowlogic::Timebo
         const double width = nameMetrics.horizontalAdvance(QString::fromStdString(marker.text));
         const double left = marker.align == windowlogic::MarkerText::Align::Right ? marker.x - width : marker.x;
         taken.push_back({left, marker.y, width, nameMetrics.height()});
-        labelAreas_.emplace_back(left, marker.y, width, nameMetrics.height());
+        areas.push_back(QRectF(left, marker.y, width, nameMetrics.height()));
     }
+    Picture1_->setProperty("labelAreas", areas);
     if (view.labels.empty()) return;
     const QFont font = toolkit::SansFont(kLabelPoints, true);
     const QFontMetricsF metrics(font);
@@ -105,8 +109,9 @@ void WorldMap::DrawLabels(toolkit::KeptSurface& layer, const windowlogic::Timebo
         layer.SetForeColor(BandTextColor(view.labels[index].band));
         layer.SetCurrentPosition(QPointF(boxes[index].left, boxes[index].top));
         layer.Print(QString::fromStdString(view.labels[index].text));
-        labelAreas_.emplace_back(boxes[index].left, boxes[index].top, boxes[index].width, boxes[index].height);
+        areas.push_back(QRectF(boxes[index].left, boxes[index].top, boxes[index].width, boxes[index].height));
     }
+    Picture1_->setProperty("labelAreas", areas);
 }
 
 void WorldMap::CentreIfNarrow(QSize surface) {

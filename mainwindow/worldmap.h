@@ -43,9 +43,7 @@ public:
     void Raise();
     // Stacks another part (the wakeup panel) behind the map.
     void PlaceBehind(QWidget& other);
-    // Where the selected place's name and the pinned places' labels were
-    // drawn last, map pixels: the name first, when it has one.
-    const std::vector<QRectF>& LabelAreas() const { return labelAreas_; }
+
 
     // The tooltip for a pointer resting at (x, y) map pixels; empty: none.
     using TooltipSource = std::function<QString(int x, int y)>;
@@ -64,7 +62,7 @@ private:
     toolkit::PictureBox* Picture1_;
     TooltipSource tooltipSource_;
     std::uint64_t markersRevision_ = 0;  // of the markers drawn
-    std::vector<QRectF> labelAreas_;
+
     std::uint64_t nightRevision_ = 0;    // of the shading shown
 };
 

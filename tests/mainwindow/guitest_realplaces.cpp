@@ -90,4 +90,53 @@ TEST(ShippedPlaces, TheListShowsWholeRows) {
     EXPECT_EQ(last.bottom(), shown - 1);
 }
 
+// Eight European places pinned, their markers a few pixels apart: every
+// label and the selected place's name on the map, none over another, all on
+// the map; the window one row taller, its top edge where it was, with the
+// row's eight entries named for a screen reader. Run at 1x and at 2x.
+TEST(PinnedPlaces, EightCrowdedInEuropeNeitherOverlapNorLeaveTheMap) {
+    std::unique_ptr<Timebox> window = OpenOnTheShippedPlaces();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QPoint top = window->pos();
+    const int height = window->height();
+    toolkit::ListBox* places = ui(window).Combo1();
+    for (const char* name : {"Amsterdam", "Berlin", "Brussels", "Copenhagen", "Frankfurt", "Paris", "Prague", "Oslo"}) {
+        for (int row = 0; row < places->ListCount(); ++row)
+            if (places->List(row).startsWith(QString::fromLatin1(name))) places->SetListIndex(row);
+        QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::ControlModifier);  // Pin This Place
+    }
+    // London selected, its name among them.
+    for (int row = 0; row < places->ListCount(); ++row)
+        if (places->List(row).startsWith(QStringLiteral("London"))) places->SetListIndex(row);
+    const toolkit::PictureBox* row = ui(window).Find<toolkit::PictureBox>("PinnedRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(window->height(), height + row->height());
+    EXPECT_EQ(window->pos(), top);
+    int entries = 0;
+    for (const QWidget* entry : row->findChildren<QWidget*>())
+        if (entry->isVisible() && entry->accessibleName().startsWith(QStringLiteral("Pinned place, "))) ++entries;
+    EXPECT_EQ(entries, 8);
+
+    // The map's labels: the name of London first, then the eight.
+    QList<QRectF> areas;
+    for (const QVariant& area : ui(window).Picture1()->property("labelAreas").toList()) areas.push_back(area.toRectF());
+    ASSERT_EQ(areas.size(), 9);
+    const QRectF inside(0, 0, ui(window).Picture1()->ScaleWidth(), ui(window).Picture1()->ScaleHeight());
+    for (qsizetype a = 0; a < areas.size(); ++a) {
+        EXPECT_TRUE(inside.contains(areas[a])) << a;
+        for (qsizetype b = a + 1; b < areas.size(); ++b) EXPECT_FALSE(areas[a].intersects(areas[b])) << a << " " << b;
+    }
+    // Unpinned, one by one, the row goes and the window is as it was.
+    for (const char* name : {"Amsterdam", "Berlin", "Brussels", "Copenhagen", "Frankfurt", "Paris", "Prague", "Oslo"}) {
+        for (int at = 0; at < places->ListCount(); ++at)
+            if (places->List(at).startsWith(QString::fromLatin1(name))) places->SetListIndex(at);
+        ui(window).Find<QAction>("mPin")->trigger();
+    }
+    EXPECT_FALSE(row->isVisible());
+    EXPECT_EQ(window->height(), height);
+}
+
 }  // namespace
