@@ -35,8 +35,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    // The desktop's language; the catalogues sit beside the program's data.
-    toolkit::InstallTranslations(app, QCoreApplication::applicationDirPath());
+    // The desktop's language, from the catalogues built into the program.
+    toolkit::InstallTranslations(app);
     // Weekday names and date layouts follow the user's locale.
     std::setlocale(LC_ALL, "");
 

@@ -11,10 +11,10 @@ set(VARNELO_INSTALL_APPDIR lib/varnelo)
 set(VARNELO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(VARNELO_PACKAGING_BUILD ${PROJECT_BINARY_DIR}/packaging)
 
-# The program and its data, side by side.
+# The program and its data, side by side. The catalogues of its texts are
+# built into the program and have no files of their own.
 install(TARGETS varnelo RUNTIME DESTINATION ${VARNELO_INSTALL_APPDIR})
 install(FILES ${VARNELO_DATA_FILES} DESTINATION ${VARNELO_INSTALL_APPDIR})
-install(FILES ${VARNELO_QM_FILES} DESTINATION ${VARNELO_INSTALL_APPDIR}/translations)
 
 # bin/varnelo -> ../lib/varnelo/varnelo. The program finds its data through
 # the resolved path of its executable, so the link is enough.

@@ -37,7 +37,7 @@ dpkg-deb --contents "$deb" | tee "$work/contents.txt"
 # ---------------------------------------------------------------- 2. layout
 app_id=invalid.varnelo.varnelo
 for path in ./usr/lib/varnelo/varnelo ./usr/lib/varnelo/maindata.dat ./usr/lib/varnelo/alarm.wav \
-    ./usr/lib/varnelo/Pellicor.html ./usr/lib/varnelo/translations/varnelo_{de,es,fr}.qm \
+    ./usr/lib/varnelo/Pellicor.html \
     "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     ./usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/varnelo.png \
@@ -45,6 +45,9 @@ for path in ./usr/lib/varnelo/varnelo ./usr/lib/varnelo/maindata.dat ./usr/lib/v
   if awk '{print $6}' "$work/contents.txt" | grep -qxF "$path"; then pass "package holds $path"
   else fail "package lacks $path"; fi
 done
+# The catalogues of the texts are built into the program: no file of them.
+if awk '{print $6}' "$work/contents.txt" | grep -q '\.qm$'; then fail "package holds catalogue files (.qm)"
+else pass "package holds no catalogue files (.qm)"; fi
 if grep -qE ' \./usr/bin/varnelo -> \.\./lib/varnelo/varnelo$' "$work/contents.txt"; then
   pass "usr/bin/varnelo links to ../lib/varnelo/varnelo"
 else fail "usr/bin/varnelo is not the link to ../lib/varnelo/varnelo"; fi

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         translator_ = std::make_unique<QTranslator>();
         const QString catalogue =
-            QStringLiteral(VARNELO_APP_DIR "/translations/varnelo_%1.qm").arg(QString::fromLatin1(GetParam()));
+            QStringLiteral(":/translations/varnelo_%1.qm").arg(QString::fromLatin1(GetParam()));
         ASSERT_TRUE(translator_->load(catalogue)) << catalogue.toStdString();
         QCoreApplication::installTranslator(translator_.get());
     }

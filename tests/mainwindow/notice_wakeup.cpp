@@ -177,7 +177,7 @@ protected:
 class NoticeInGerman : public NoticeWithService {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(german_.load(QStringLiteral(VARNELO_APP_DIR "/translations/varnelo_de.qm")));
+        ASSERT_TRUE(german_.load(QStringLiteral(":/translations/varnelo_de.qm")));
         QCoreApplication::installTranslator(&german_);
         NoticeWithService::SetUp();
     }
