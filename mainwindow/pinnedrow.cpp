@@ -75,15 +75,18 @@ void PinnedRow::Show(const std::vector<windowlogic::TimeboxView::Pinned>& entrie
 }
 
 void PinnedRow::Paint(QPainter& painter) {
-    painter.setFont(PinnedRow_->font());
-    const QFontMetrics metrics(painter.font());
+    const QFont bold = PinnedRow_->font();
+    const QFont plain = toolkit::SansFont(kPoints, false);
+    const QFontMetrics boldMetrics(bold);
+    const QFontMetrics plainMetrics(plain);
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t index = 0; index < entries_.size() && index < labels_.size(); ++index) {
         const windowlogic::TimeboxView::Pinned& entry = entries_[index];
         const QRect cell = labels_[index]->geometry();
         painter.fillRect(cell, BandCellColor(entry.band));
-        // The band's mark, left in the cell.
-        const QRectF mark(cell.left() + 3, cell.center().y() - kMark / 2.0, kMark, kMark);
+        // The band's mark before the name, on its line.
+        const int top = cell.center().y() - boldMetrics.height();
+        const QRectF mark(cell.left() + 3, top + (boldMetrics.height() - kMark) / 2.0, kMark, kMark);
         painter.setPen(QPen(Qt::white, 1.5));
         switch (entry.band) {
             case windowlogic::Band::WorkingHours: painter.fillRect(mark, Qt::white); break;
@@ -97,16 +100,19 @@ void PinnedRow::Paint(QPainter& painter) {
                 break;
             }
         }
-        // The name over the weekday and time, each cut to the cell.
-        const int left = static_cast<int>(mark.right()) + 4;
-        const int room = cell.right() - left - 1;
+        // The name, then under it the weekday and time across the cell,
+        // each cut to the cell should it not fit.
+        const int left = static_cast<int>(mark.right()) + 3;
         painter.setPen(Qt::white);
-        const int line = metrics.height();
-        const int top = cell.center().y() - line;
-        painter.drawText(QPoint(left, top + metrics.ascent()),
-                         metrics.elidedText(QString::fromStdString(entry.name), Qt::ElideRight, room));
-        painter.drawText(QPoint(left, top + line + metrics.ascent()),
-                         metrics.elidedText(QString::fromStdString(entry.weekdayTime), Qt::ElideRight, room));
+        painter.setFont(bold);
+        painter.drawText(QPoint(left, top + boldMetrics.ascent()),
+                         boldMetrics.elidedText(QString::fromStdString(entry.name), Qt::ElideRight,
+                                                cell.right() - left - 1));
+        painter.setFont(plain);
+        const int textLeft = cell.left() + 3;
+        painter.drawText(QPoint(textLeft, top + boldMetrics.height() + plainMetrics.ascent()),
+                         plainMetrics.elidedText(QString::fromStdString(entry.weekdayTime), Qt::ElideRight,
+                                                 cell.right() - textLeft - 1));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPixmap>
 #include <QVariant>
 
 #include "windowlogic/mapmarkers.h"
@@ -24,6 +25,7 @@ namespace mainwindow {
 namespace {
 
 constexpr qreal kLabelPoints = 8.25;  // the pinned places' labels
+constexpr double kRingReach = 4;      // how far a ring's ink reaches from its place, map pixels
 
 // Draws one marker text on the map's kept layer, in the map's font and text
 // colour.
@@ -84,28 +86,34 @@ void WorldMap::DrawLabels(toolkit::KeptSurface& layer, const windowlogic::Timebo
     // as the map's property "labelAreas" (the name first, when it has one).
     QVariantList areas;
     // The selected place's name stays where it is; the labels go round it.
+    // Measured on the layer, as it draws them.
     std::vector<windowlogic::LabelBox> taken;
-    const QFontMetricsF nameMetrics(Picture1_->font());
+    layer.SetFont(Picture1_->font());
     for (const windowlogic::MarkerText& marker : view.markers) {
         if (marker.text.size() <= windowlogic::kRing.size()) continue;  // a bare ring
-        const double width = nameMetrics.horizontalAdvance(QString::fromStdString(marker.text));
+        const double width = layer.TextWidth(QString::fromStdString(marker.text));
         const double left = marker.align == windowlogic::MarkerText::Align::Right ? marker.x - width : marker.x;
-        taken.push_back({left, marker.y, width, nameMetrics.height()});
-        areas.push_back(QRectF(left, marker.y, width, nameMetrics.height()));
+        taken.push_back({left, marker.y, width, layer.TextHeight()});
+        areas.push_back(QRectF(left, marker.y, width, layer.TextHeight()));
     }
     Picture1_->setProperty("labelAreas", areas);
     if (view.labels.empty()) return;
-    const QFont font = toolkit::SansFont(kLabelPoints, true);
-    const QFontMetricsF metrics(font);
+    // Nor over a pinned place's ring.
+    for (const windowlogic::TimeboxView::Map::Label& label : view.labels)
+        taken.push_back({label.x - kRingReach, label.y - kRingReach, 2 * kRingReach + 1, 2 * kRingReach + 1});
+    layer.SetFont(toolkit::SansFont(kLabelPoints, true));
     std::vector<windowlogic::LabelWish> wishes;
     for (const windowlogic::TimeboxView::Map::Label& label : view.labels)
-        wishes.push_back({label.x, label.y, metrics.horizontalAdvance(QString::fromStdString(label.text)) + 1,
-                          metrics.height()});
+        wishes.push_back({label.x, label.y, layer.TextWidth(QString::fromStdString(label.text)) + 1, layer.TextHeight()});
     const std::vector<windowlogic::LabelBox> boxes = windowlogic::PlaceLabels(
         wishes, taken, Picture1_->ScaleWidth(), static_cast<double>(Picture1_->ScaleHeight()));
-    layer.SetFont(font);
     layer.SetTextAlign(toolkit::KeptSurface::TextAlign::Left);
+    // Each on a patch of the map's navy, so it reads over any zone's colour.
+    QPixmap patch(1, 1);
+    patch.fill(kNavy);
     for (std::size_t index = 0; index < boxes.size(); ++index) {
+        layer.PaintPicture(patch, QPointF(boxes[index].left - 1, boxes[index].top),
+                           QSizeF(boxes[index].width + 2, boxes[index].height));
         layer.SetForeColor(BandTextColor(view.labels[index].band));
         layer.SetCurrentPosition(QPointF(boxes[index].left, boxes[index].top));
         layer.Print(QString::fromStdString(view.labels[index].text));

@@ -51,6 +51,8 @@ qreal KeptSurface::TextWidth(const QString& text) const {
     return QFontMetricsF(font_, &metricsDevice_).horizontalAdvance(text);
 }
 
+qreal KeptSurface::TextHeight() const { return QFontMetricsF(font_, &metricsDevice_).height(); }
+
 void KeptSurface::Cover(const QRectF& area) {
     whole_ = QImage();
     const QRectF clipped = area.intersected(QRectF(QPointF(0, 0), QSizeF(size_)));

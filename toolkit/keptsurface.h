@@ -58,6 +58,8 @@ public:
 
     // Width of a text in the current font, in pixels.
     qreal TextWidth(const QString& text) const;
+    // Height of a line of text in the current font, in pixels.
+    qreal TextHeight() const;
 
     int ScaleWidth() const { return size_.width(); }
     int ScaleHeight() const { return size_.height(); }
