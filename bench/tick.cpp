@@ -1,10 +1,12 @@
 // The cost of one clock tick of the real window (offscreen platform): CPU
 // time per tick, once for ticks that change no text (the host's clock stands
 // still), once for ticks whose time label changes (a minute per tick), and
-// once with an armed alarm whose countdown changes every second.
+// once with an armed alarm whose countdown changes every second, and both
+// kinds again with eight places pinned.
 // The host's clock is read through the C library (America/New_York), the
 // place's offset from the system's tz database (London selected).
 // Usage: varnelo_bench_tick   (prints microseconds of CPU per tick)
+#include <QAction>
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -67,9 +69,21 @@ int main(int argc, char* argv[]) {
     ui(window).Command3()->click();
     ui(window).mWakeup()->trigger();
     const double armed = MeasureTicks(window, clock, kTicks, 1);
+    ui(window).Command1()->click();  // the alarm cancelled
+    // Eight places pinned: their row and labels, worked out at each new minute.
+    int pinned = 0;
+    for (int row = 0; row < ui(window).Combo1()->ListCount() && pinned < 8; row += 23, ++pinned) {
+        ui(window).Combo1()->SetListIndex(row);
+        ui(window).Find<QAction>("mPin")->trigger();
+    }
+    MeasureTicks(window, clock, 1000, 0);  // warm up
+    const double pinnedUnchanged = MeasureTicks(window, clock, kTicks, 0);
+    const double pinnedChanged = MeasureTicks(window, clock, kTicks, 60);
     std::printf("place %s\n", ui(window).cboText()->Caption().toUtf8().constData());
     std::printf("tick without a text change: %.2f us CPU\n", unchanged);
     std::printf("tick with a text change:    %.2f us CPU\n", changed);
     std::printf("tick with an armed alarm, a second per tick: %.2f us CPU\n", armed);
-    return unchanged <= 20.0 ? 0 : 1;
+    std::printf("eight pinned, tick without a text change: %.2f us CPU\n", pinnedUnchanged);
+    std::printf("eight pinned, tick with a text change:    %.2f us CPU\n", pinnedChanged);
+    return unchanged <= 20.0 && pinnedUnchanged <= 20.0 ? 0 : 1;
 }
