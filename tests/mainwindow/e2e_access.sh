@@ -8,6 +8,8 @@
 # the wakeup panel with the longest place name and the About box.
 # With a catalogue, the program runs in its language (LANGUAGE set from the
 # file's name, varnelo_<language>.ts) and e2e_access.py reads the window in it.
+# E2E_SCENARIO names another script of this folder to run in place of
+# e2e_access.py, with the same arguments (e2e_pinned.py: the pinned places).
 # Usage: e2e_access.sh PROGRAM OUTPUT_DIR [CATALOGUE.ts]
 # Everything started here is stopped on every way out.
 set -euo pipefail
@@ -87,6 +89,6 @@ for ((i = 0; i < 50; i++)); do frame_fits && break; sleep 0.1; done
 frame_fits || fail "the window's $frame reaches past the 1280x1024 screen"
 echo "placed on the screen: $frame"
 
-/usr/bin/python3 "$here/e2e_access.py" "$output" "$work/fb/Xvfb_screen0" ${catalogue:+"$catalogue"} ||
+/usr/bin/python3 "$here/${E2E_SCENARIO:-e2e_access.py}" "$output" "$work/fb/Xvfb_screen0" ${catalogue:+"$catalogue"} ||
   fail "keyboard and screen-reader checks"
 echo PASS
