@@ -15,6 +15,18 @@ int Menus::CheckedFormat() const {
     return -1;
 }
 
+void Menus::Show(const windowlogic::TimeboxView::Menus& view, bool wakeupInFront) {
+    for (std::size_t index = 0; index < mFormat.size(); ++index)
+        mFormat[index]->setChecked(static_cast<int>(index) == view.format);
+    mMarkers->setChecked(view.markers);
+    mDayNight->setChecked(view.dayNight);
+    mWakeup->setChecked(wakeupInFront);
+    mPin->setChecked(view.pinned);
+    mPin->setEnabled(view.canPin);
+    mNextShared->setEnabled(view.canSearch);
+    mPreviousShared->setEnabled(view.canSearch);
+}
+
 Menus BuildMenus(QMenuBar& bar) {
     const auto menu = [&bar](const char* name, const char* caption) {
         QMenu* made = bar.addMenu(QCoreApplication::translate("Menus", caption));

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "windowlogic/timeboxmodel.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -32,6 +34,8 @@ struct Menus {
 
     // The checked mFormat item, or -1 when none is.
     int CheckedFormat() const;
+    // The check marks and active items of the window's state.
+    void Show(const windowlogic::TimeboxView::Menus& view, bool wakeupInFront);
 };
 
 Menus BuildMenus(QMenuBar& bar);

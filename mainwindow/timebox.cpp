@@ -18,6 +18,7 @@
 #include "menucommands.h"
 #include "pinnedrow.h"
 #include "ringannouncer.h"
+#include "storedsettings.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
@@ -153,23 +154,13 @@ void Timebox::Form_Load() {
     } catch (const std::exception&) {
     }
     banner_->SetPlaces(places);
-    const auto stored = [this](const char* key) -> std::optional<std::string> {
-        const std::optional<QString> text =
-            services_.settings.GetSetting(kSettingsApplication, kSettingsSection, QString::fromLatin1(key));
-        if (!text) return std::nullopt;
-        return text->toStdString();
-    };
     model_ = std::make_unique<windowlogic::TimeboxModel>(ZoneTable, std::move(places), services_.zones,
                                                          services_.workWeek, services_.clock, services_.words,
                                                          services_.shortTimePattern, map_->DrawingWidth());
-    std::vector<std::string> pinned;
-    for (const QString& text :
-         services_.settings.GetSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned"))
-             .value_or(QStringList()))
-        pinned.push_back(text.toStdString());
-    Apply(model_->Start({stored("Default"), stored("TimeFormat"), stored("DayNight"), pinned}, services_.clock.Read()));
+    Apply(model_->Start(mainwindow::ReadStoredSettings(services_.settings), services_.clock.Read()));
     // Placed with its height then: one row taller while a place is pinned.
-    placement_->PlaceAtStart(stored("Left"), stored("Top"));
+    placement_->PlaceAtStart(mainwindow::StoredText(services_.settings, "Left"),
+                             mainwindow::StoredText(services_.settings, "Top"));
     // The map is centred only where it is much narrower than the window.
     map_->CentreIfNarrow(Surface->size());
     Timer1->SetEnabled(true);
@@ -188,24 +179,10 @@ void Timebox::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Timer1->SetEnabled(false);
-    toolkit::SettingsStore& store = services_.settings;
-    const auto save = [&store](const char* key, const QString& value) {
-        store.SaveSetting(kSettingsApplication, kSettingsSection, QString::fromLatin1(key), value);
-    };
-    const windowlogic::SettingsToSave settings = model_->ToSave();
-    save("Default", QString::number(settings.row));
-    if (settings.format >= 0) save("TimeFormat", QString::number(settings.format));
-    save("DayNight", settings.dayNight ? QStringLiteral("1") : QStringLiteral("0"));
-    QStringList pinned;
-    for (const std::string& text : settings.pinned) pinned.push_back(QString::fromStdString(text));
-    store.SaveSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned"), pinned);
-    if (!isMinimized()) {
-        save("Left", QString::number(toolkit::PixelsToTwips(x())));
-        save("Top", QString::number(toolkit::PixelsToTwips(y())));
-    }
-    // A store that cannot be written (a read-only folder, a full disk) loses
-    // this run's settings; closing goes on.
-    store.Flush();
+    mainwindow::SaveSettings(services_.settings, model_->ToSave(),
+                             isMinimized() ? std::nullopt
+                                           : std::optional(std::pair(toolkit::PixelsToTwips(x()),
+                                                                     toolkit::PixelsToTwips(y()))));
 }
 
 void Timebox::closeEvent(QCloseEvent* event) {
@@ -252,14 +229,7 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
         setFixedSize(width(), height + menuBar()->sizeHint().height());
     }
     pinned_->Show(view.pinned);
-    for (std::size_t index = 0; index < menus_.mFormat.size(); ++index)
-        menus_.mFormat[index]->setChecked(static_cast<int>(index) == view.menus.format);
-    menus_.mMarkers->setChecked(view.menus.markers);
-    menus_.mDayNight->setChecked(view.menus.dayNight);
-    menus_.mPin->setChecked(view.menus.pinned);
-    menus_.mPin->setEnabled(view.menus.canPin);
-    menus_.mNextShared->setEnabled(view.menus.canSearch);
-    menus_.mPreviousShared->setEnabled(view.menus.canSearch);
+    menus_.Show(view.menus, view.panel.inFront);
     // The minimised window's caption is the place's present time, set when
     // the time label changes; while another moment shows, from the present.
     if (isMinimized()) {
@@ -269,7 +239,6 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
 
     // The wakeup panel in front of the map, or the map in front.
     const bool panelShown = panel_ != nullptr && !panel_->isHidden();
-    menus_.mWakeup->setChecked(view.panel.inFront);
     if (view.panel.inFront && !panelShown) {
         WakeupPanel().show();
         panel_->raise();

@@ -16,6 +16,7 @@
 
 #include "locations/zonetable.h"
 #include "menus.h"
+#include "storedsettings.h"
 #include "timecalc/hostreading.h"
 #include "windowlogic/placeclock.h"
 #include "windowlogic/words.h"
@@ -77,8 +78,8 @@ public:
     ~Timebox() override;
 
     // Settings addresses.
-    static inline const QString kSettingsApplication = QStringLiteral("VizuvOrev");
-    static inline const QString kSettingsSection = QStringLiteral("VizuvOrev");
+    static inline const QString kSettingsApplication = mainwindow::kSettingsApplication;
+    static inline const QString kSettingsSection = mainwindow::kSettingsSection;
     // The application title; until the first resize the caption is "World Time".
     static inline const QString kTitle = QStringLiteral("Varnelo");
 
