@@ -1,0 +1,41 @@
+// The host services the main window works with: what main.cpp builds for
+// the program, and what a test hands in instead (fakes from tests/support/).
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "windowlogic/words.h"
+
+namespace toolkit {
+class Clock;
+class Launcher;
+class Notifier;
+class SettingsStore;
+class WavePlayer;
+class WorkWeek;
+class ZoneDatabase;
+}  // namespace toolkit
+
+// The host services the window works with, built by the program's entry
+// (main.cpp) or by a test; none is owned, and each must outlive the window.
+struct TimeboxServices {
+    // Folder of the executable: holds maindata.dat, alarm.wav and the help page.
+    std::filesystem::path appDirectory;
+    toolkit::Clock& clock;               // the host's clock, read once per action
+    toolkit::SettingsStore& settings;    // the per-user settings store
+    toolkit::ZoneDatabase& zones;        // the tz database the places' offsets come from
+    toolkit::WavePlayer& wavePlayer;     // plays alarm.wav
+    toolkit::Notifier& notifier;         // the desktop notice of a ring
+    toolkit::Launcher& launcher;         // starts the date-and-time settings and the help viewer
+    toolkit::WorkWeek& workWeek;         // each place's weekend, for the working hours
+    const windowlogic::Words& words;     // the plain logic's words in the user's language
+    // The desktop's short time pattern ("hh:mm am/pm"), for the system format.
+    std::string shortTimePattern;
+    // Shows a message with an OK button and a caption (the invalid alarm
+    // time, a help page or settings program that could not be opened).
+    // Empty: the window's own modal message box.
+    std::function<void(const QString& text, const QString& caption)> messageBox;
+};
