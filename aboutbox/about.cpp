@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 
 #include "timecalc/format.h"
@@ -37,6 +38,15 @@ constexpr int kGlobeLeftTwips = -150;
 constexpr int kGlobeTopTwips = 50;
 constexpr QSize kGlobeSize(160, 120);
 
+// The box's size, and the room it keeps round the lines under the globe: the
+// left edge of the long lines and the margin under the last line.
+constexpr int kBoxWidthTwips = 6150;
+constexpr int kBoxHeightTwips = 3315;
+constexpr int kLeftMarginTwips = 240;
+constexpr int kBottomMarginTwips = kBoxHeightTwips - (2760 + 375);
+// What a line that grows keeps between itself and the globe.
+constexpr int kGlobeClearanceTwips = 60;
+
 QFont BoldFont(const QString& family, qreal points) {
     QFont font(family);
     font.setPointSizeF(points);
@@ -58,11 +68,21 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QC
     return label;
 }
 
-// A label that keeps its width and wraps, its height following its text.
-void SizeToText(QLabel* label, const QString& text) {
-    label->setWordWrap(true);
-    label->setText(text);
-    label->resize(label->width(), label->heightForWidth(label->width()));
+// The width of `text` on one line in `label`'s font.
+int OneLineWidth(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return std::max(metrics.horizontalAdvance(label->text()),
+                    metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, label->text())
+                        .width());
+}
+
+// The width `label`'s text takes wrapped at `width`: more than `width` only
+// where a word alone is wider.
+int WrappedWidth(const QLabel* label, int width) {
+    return QFontMetrics(label->font())
+        .boundingRect(QRect(0, 0, width, 1 << 20), static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                      label->text())
+        .width();
 }
 
 // Format "&&" of a part of the version: its digits.
@@ -76,7 +96,7 @@ About::About(QWidget* owner)
                   Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QCoreApplication::translate("About", "About Varnelo"));
-    setFixedSize(toolkit::TwipsRect(0, 0, 6150, 3315).size());
+    setFixedSize(toolkit::TwipsRect(0, 0, kBoxWidthTwips, kBoxHeightTwips).size());
     setSizeGripEnabled(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -97,9 +117,9 @@ About::About(QWidget* owner)
 
     // The licence, where the help page is on this machine, and how to report
     // a problem with the installed package.
-    SizeToText(Label3_[3], QCoreApplication::translate("About", "Licence: GNU GPL 3 or later"));
-    SizeToText(Label3_[1], QCoreApplication::translate("About", "Help: %1").arg(QDir::toNativeSeparators(
-                               toolkit::HelpFilePath(QCoreApplication::applicationDirPath()))));
+    Label3_[3]->setText(QCoreApplication::translate("About", "Licence: GNU GPL 3 or later"));
+    Label3_[1]->setText(QCoreApplication::translate("About", "Help: %1").arg(QDir::toNativeSeparators(
+        toolkit::HelpFilePath(QCoreApplication::applicationDirPath()))));
     Label3_[0]->setText(QCoreApplication::translate("About", "Report problems: reportbug varnelo"));
 
     Timer1_ = new QTimer(this);
@@ -109,6 +129,7 @@ About::About(QWidget* owner)
     Timer1_->start();
 
     Form_Load();
+    FitLinesToTexts();
 }
 
 QString About::Get_Version() {
@@ -117,8 +138,62 @@ QString About::Get_Version() {
 }
 
 void About::Form_Load() {
-    SizeToText(Label3_[2], QCoreApplication::translate("About", "Version:  %1").arg(Get_Version()));
+    Label3_[2]->setText(QCoreApplication::translate("About", "Version:  %1").arg(Get_Version()));
     Label1_->setText(QStringLiteral("Varnelo"));
+}
+
+void About::FitLinesToTexts() {
+    using toolkit::TwipsToPixels;
+    struct Line {
+        QLabel* label;
+        int leftmost;       // how far left it may grow
+        bool sizesItself;   // its height follows its text; else it is at least its own
+        bool pushesBelow;   // the lines under it move down as far as it grows
+    };
+    // The version line is beside the globe, with room under it; the other
+    // three lie under the globe, one close under the other.
+    const int margin = TwipsToPixels(kLeftMarginTwips);
+    const int besideGlobe = GlobeRect().right() + 1 + TwipsToPixels(kGlobeClearanceTwips);
+    const Line lines[] = {
+        {Label3_[2], besideGlobe, true, false},
+        {Label3_[3], margin, true, true},
+        {Label3_[1], margin, true, true},
+        {Label3_[0], margin, false, true},
+    };
+
+    // A word wider than its line may grow (a long path) widens the box, and
+    // every line keeps its distance from the right edge.
+    int widen = 0;
+    for (const Line& line : lines) {
+        const int room = line.label->geometry().right() + 1 - line.leftmost;
+        widen = std::max(widen, WrappedWidth(line.label, room) - room);
+    }
+    Label1_->move(Label1_->x() + widen, Label1_->y());
+
+    // Each line right-aligned as placed; one too long for its width grows
+    // left as far as it may, then wraps. The lines under it move down by as
+    // much as it grew (or as far as it reaches, beside the globe), and the
+    // box grows to hold them.
+    int shift = 0;  // how far the lines have moved down
+    int above = 0;  // the bottom of the line above
+    for (const Line& line : lines) {
+        QLabel* label = line.label;
+        const QRect placed = label->geometry();
+        QRect place = placed.translated(widen, 0);
+        const int oneLineWidth = OneLineWidth(label);
+        if (oneLineWidth > place.width()) place.setLeft(std::max(line.leftmost, place.right() + 1 - oneLineWidth));
+        label->setWordWrap(true);
+        const int oneLine = label->heightForWidth(1 << 20);
+        const int height = label->heightForWidth(place.width());
+        const int ownHeight = line.sizesItself ? oneLine : std::max(oneLine, placed.height());
+        place.moveTop(std::max(placed.top() + shift, above));
+        place.setHeight(std::max(height, ownHeight));
+        label->setGeometry(place);
+        if (line.pushesBelow) shift = place.top() - placed.top() + (place.height() - ownHeight);
+        above = place.bottom() + 1;
+    }
+    setFixedSize(TwipsToPixels(kBoxWidthTwips) + widen,
+                 std::max(TwipsToPixels(kBoxHeightTwips), above + TwipsToPixels(kBottomMarginTwips)));
 }
 
 void About::Timer1_Timer() {

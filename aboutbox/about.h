@@ -39,6 +39,10 @@ protected:
 
 private:
     void Form_Load();
+    // Makes room for each line's whole text: a line too long for its place
+    // grows left, then wraps, the lines under it move down and the box grows.
+    // Lines that fit keep their places, and the box its size.
+    void FitLinesToTexts();
     QRect GlobeRect() const;
 
     AboutFrameCounter frames_;

@@ -1,5 +1,6 @@
 // The About box as a window: its texts, its fixed size, its place over the
-// owner, and the globe it paints tick by tick from 211.
+// owner, and the globe it paints tick by tick from 211; and how it makes room
+// for texts longer than their places.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,12 +9,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <ostream>
 
 #include "aboutbox/about.h"
 #include "tests/support/gui_wait.h"
+#include "toolkit/controls.h"
 
 using aboutbox::About;
 
@@ -139,3 +144,116 @@ TEST(About, CentredOverItsOwner) {
         << aboutCentre.y();
     EXPECT_EQ(about->parentWidget(), &owner);
 }
+
+namespace {
+
+// A catalogue that gives the About box's texts of its table and leaves the
+// others as they are.
+class LongTexts : public QTranslator {
+public:
+    explicit LongTexts(std::map<QString, QString> texts) : texts_(std::move(texts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        const auto found = texts_.find(QString::fromUtf8(source));
+        return QLatin1String(context) == QLatin1String("About") && found != texts_.end() ? found->second : QString();
+    }
+
+private:
+    std::map<QString, QString> texts_;
+};
+
+// Where a line draws its text, in the box's pixels.
+QRect DrawnText(const QLabel* label) {
+    return QFontMetrics(label->font())
+        .boundingRect(label->contentsRect(), static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text())
+        .translated(label->pos());
+}
+
+struct LongTextCase {
+    const char* what;
+    std::map<QString, QString> texts;
+    bool wider;   // than the box in English, 410 pixels; else as wide
+    bool taller;  // than the box in English, 221 pixels; else as tall
+};
+
+void PrintTo(const LongTextCase& longTexts, std::ostream* out) { *out << longTexts.what; }
+
+class AboutLongTexts : public ::testing::TestWithParam<LongTextCase> {};
+
+}  // namespace
+
+// Every line whole, inside the box, clear of the globe and of the others,
+// whatever the length of its text; the box keeps its size while they fit.
+TEST_P(AboutLongTexts, EveryLineShowsWhole) {
+    const LongTextCase& longTexts = GetParam();
+    LongTexts catalogue(longTexts.texts);
+    QCoreApplication::installTranslator(&catalogue);
+    auto about = QuietAbout();
+    QCoreApplication::removeTranslator(&catalogue);
+    about->show();
+
+    if (longTexts.wider) EXPECT_GT(about->width(), 410);
+    else EXPECT_EQ(about->width(), 410);
+    if (longTexts.taller) EXPECT_GT(about->height(), 221);
+    else EXPECT_EQ(about->height(), 221);
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    const QList<QLabel*> lines = about->findChildren<QLabel*>();
+    ASSERT_EQ(lines.size(), 5);
+    // The long texts are in use: each line starts with its text up to "%1".
+    for (const auto& [source, text] : longTexts.texts) {
+        const qsizetype argument = text.indexOf(QStringLiteral("%1"));
+        const QString start = text.left(std::min<qsizetype>(20, argument < 0 ? text.size() : argument));
+        const bool shown =
+            std::any_of(lines.begin(), lines.end(), [&](const QLabel* line) { return line->text().startsWith(start); });
+        EXPECT_TRUE(shown) << source.toStdString();
+    }
+    const QRect globe(-10, 3, 160, 120);
+    for (const QLabel* line : lines) {
+        const std::string name = line->objectName().toStdString() + " \"" + line->text().toStdString() + "\"";
+        EXPECT_TRUE(toolkit::TextFitsLabel(line)) << name;
+        EXPECT_TRUE(about->rect().contains(DrawnText(line))) << name;
+        EXPECT_FALSE(DrawnText(line).intersects(globe)) << name;
+        for (const QLabel* other : lines)
+            if (other != line)
+                EXPECT_FALSE(DrawnText(line).intersects(DrawnText(other)))
+                    << name << " over " << other->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AboutLongTexts,
+    ::testing::Values(
+        // Wider than its place, narrower than the box: grows left, one line.
+        LongTextCase{"ReportLineGrowsLeft",
+                     {{"Report problems: reportbug varnelo",
+                       QStringLiteral("Signaler un problème du programme : reportbug varnelo")}},
+                     false, false},
+        // Wider than the box: wraps, and the lines under it move down.
+        LongTextCase{"LicenceWrapsAndPushesTheLinesDown",
+                     {{"Licence: GNU GPL 3 or later",
+                       QStringLiteral("Licence : GNU General Public License, version 3 de la licence ou "
+                                      "(à votre choix) toute version ultérieure publiée par la FSF")}},
+                     false, true},
+        LongTextCase{"EveryLowerLineWraps",
+                     {{"Licence: GNU GPL 3 or later", QString(QStringLiteral("Lizenz GPL ")).repeated(8)},
+                      {"Help: %1", QStringLiteral("Die Hilfeseite dieses Programms liegt hier: %1").repeated(2)},
+                      {"Report problems: reportbug varnelo",
+                       QStringLiteral("Probleme melden Sie bitte mit reportbug varnelo ").repeated(2)}},
+                     false, true},
+        // Beside the globe: wraps in its place, clear of the globe.
+        LongTextCase{"VersionLineWrapsBesideTheGlobe",
+                     {{"Version:  %1",
+                       QStringLiteral("Version du programme publiée sous ce numéro pour cette édition : %1")}},
+                     false, false},
+        // Japanese breaks between its characters.
+        LongTextCase{"JapaneseWraps",
+                     {{"Licence: GNU GPL 3 or later",
+                       QStringLiteral("ライセンス：GNU一般公衆利用許諾書の第3版、またはそれ以降の版のいずれかを選択できます")}},
+                     false, true},
+        // One word wider than the box: the box widens.
+        LongTextCase{"WordWiderThanTheBoxWidensIt",
+                     {{"Help: %1", QStringLiteral("Hilfe:") + QStringLiteral("Hilfeseite").repeated(8) +
+                                       QStringLiteral("%1")}},
+                     true, true}),
+    [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.what); });
