@@ -177,6 +177,10 @@ def in_language(catalogue):
     def key(text):
         return text.replace("&&", "")[text.replace("&&", "").index("&") + 1].lower()
 
+    def menu_item_shows(source):  # an item of an open menu, by its translated name
+        name = shown(tr("Menus", source))
+        wait_for(lambda: any(showing(node) for node in find_all(app, name)), 5, "the menu item %r" % name)
+
     for source in ("&File", "&Options", "&Help"):
         find(shown(tr("Menus", source)))
     find(tr("Banner", "Place time"))
@@ -185,6 +189,7 @@ def in_language(catalogue):
     time.sleep(0.5)
     save_screenshot("window")
     xdotool("key", "alt+" + key(tr("Menus", "&File")))
+    menu_item_shows("Wakeup Call")
     xdotool("key", "Down", "Return")
     alarm = find(tr("WakeupPanel", "Wakeup time"))
     wait_for(lambda: showing(alarm), 5, "the wakeup panel")
@@ -195,6 +200,7 @@ def in_language(catalogue):
     time.sleep(0.5)
     save_screenshot("panel")
     xdotool("key", "alt+" + key(tr("Menus", "&Help")))
+    menu_item_shows("&About")
     xdotool("key", "Up", "Return")  # the last item, About
     wait_for(lambda: find_all(app, tr("About", "About Varnelo")), 5, "the About box")
     time.sleep(1.0)

@@ -1,8 +1,10 @@
 // The window in each language of the catalogues: every label, button, menu
 // caption and strip segment shows whole (its drawn width within its widget),
 // with the longest place name, the wakeup panel open, the shown moment and
-// the sun's times on; and the notice of a ring speaks the language. Run once
-// as it is and once at twice the size (QT_SCALE_FACTOR=2).
+// the sun's times on; the About box, opened from the Help menu, shows each of
+// its lines whole, inside the box and clear of the others and of the globe;
+// and the notice of a ring speaks the language. Run once as it is and once at
+// twice the size (QT_SCALE_FACTOR=2).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,9 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 
+#include "aboutbox/about.h"
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
 #include "tests/support/test_paths.h"
@@ -56,8 +61,19 @@ protected:
 
     // Every visible label and button of the window shows its whole text.
     void ExpectEverythingWhole(const char* what) {
-        for (QLabel* label : window_->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window_.get()) || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+        ExpectTextsWhole(window_.get(), what);
+        // The strip's three texts end inside the strip.
+        const toolkit::PictureBox* strip = ui(window_).StatusBar();
+        for (const toolkit::Label* segment : strip->findChildren<toolkit::Label*>())
+            if (segment->isVisibleTo(window_.get()))
+                EXPECT_LE(segment->geometry().right(), strip->width())
+                    << what << ": " << segment->accessibleDescription().toStdString();
+    }
+
+    // Every visible label and button in `root` shows its whole text.
+    static void ExpectTextsWhole(QWidget* root, const char* what) {
+        for (QLabel* label : root->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(root) || label->text().isEmpty() || !label->pixmap().isNull()) continue;
             const bool fits = label->wordWrap()
                                   ? toolkit::TextFitsLabel(label)
                                   : QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
@@ -65,17 +81,30 @@ protected:
             EXPECT_TRUE(fits) << what << ": " << label->objectName().toStdString() << " \""
                               << label->text().toStdString() << "\" in " << label->width() << " px";
         }
-        for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(window_.get())) continue;
+        for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(root)) continue;
             const int text = QFontMetrics(button->font()).horizontalAdvance(button->text());
             EXPECT_LE(text + 4, button->width()) << what << ": " << button->text().toStdString();
         }
-        // The strip's three texts end inside the strip.
-        const toolkit::PictureBox* strip = ui(window_).StatusBar();
-        for (const toolkit::Label* segment : strip->findChildren<toolkit::Label*>())
-            if (segment->isVisibleTo(window_.get()))
-                EXPECT_LE(segment->geometry().right(), strip->width())
-                    << what << ": " << segment->accessibleDescription().toStdString();
+    }
+
+    // Runs `look` on the About box once the Help menu's item has opened it
+    // modally, then closes it.
+    void LookAtAbout(const std::function<void(aboutbox::About&)>& look) {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* about = qobject_cast<aboutbox::About*>(QApplication::activeModalWidget());
+            if (about == nullptr) return;
+            poll.stop();
+            seen = true;
+            look(*about);
+            about->close();
+        });
+        poll.start();
+        ui(window_).mAbout()->trigger();  // returns when the box is closed
+        EXPECT_TRUE(seen) << "no About box";
     }
 
     testsupport::WindowServices fakes;
@@ -85,10 +114,11 @@ protected:
 
 TEST_P(Language, EveryTextShowsWhole) {
     Timebox& window = Open();
-    // The catalogue is in use: the menus speak the language.
-    const QString file = ui(window).mFile()->title();
-    EXPECT_NE(file, "&File");
-    EXPECT_FALSE(file.isEmpty());
+    // The catalogue is in use: the menus speak the language ("&Help" is
+    // translated to something else in every catalogue; "&File" is not).
+    const QString help = ui(window).mHelp()->title();
+    EXPECT_NE(help, "&Help");
+    EXPECT_EQ(help, translator_->translate("Menus", "&Help"));
     ExpectEverythingWhole("the window");
     // Both lines under the place's name.
     ui(window).mDayNight()->trigger();
@@ -103,6 +133,39 @@ TEST_P(Language, EveryTextShowsWhole) {
     for (QMenu* menu : window.findChildren<QMenu*>())
         for (const QAction* item : menu->actions())
             if (!item->isSeparator()) EXPECT_FALSE(item->text().isEmpty()) << menu->objectName().toStdString();
+}
+
+// Where each line of the About box draws its text, in the box's pixels.
+QRect DrawnText(const QLabel* label) {
+    const QRect drawn = QFontMetrics(label->font())
+                            .boundingRect(label->contentsRect(), static_cast<int>(label->alignment()) |
+                                                                     (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                          label->text());
+    return drawn.translated(label->pos());
+}
+
+TEST_P(Language, TheAboutBoxShowsEveryLineWhole) {
+    Open();
+    LookAtAbout([this](aboutbox::About& about) {
+        EXPECT_EQ(about.windowTitle(), translator_->translate("About", "About Varnelo"));
+        EXPECT_EQ(about.findChild<QLabel*>("Label3_0")->text(),
+                  translator_->translate("About", "Report problems: reportbug varnelo"));
+        ExpectTextsWhole(&about, "the About box");
+        // Each line inside the box, clear of the others and of the globe
+        // (160 x 120 pixels from (-10, 3)).
+        const QList<QLabel*> lines = about.findChildren<QLabel*>();
+        ASSERT_EQ(lines.size(), 5);
+        const QRect globe(-10, 3, 160, 120);
+        for (const QLabel* line : lines) {
+            const std::string name = line->objectName().toStdString();
+            EXPECT_TRUE(about.rect().contains(DrawnText(line))) << name << " \"" << line->text().toStdString() << "\"";
+            EXPECT_FALSE(DrawnText(line).intersects(globe)) << name;
+            for (const QLabel* other : lines)
+                if (other != line)
+                    EXPECT_FALSE(DrawnText(line).intersects(DrawnText(other)))
+                        << name << " over " << other->objectName().toStdString();
+        }
+    });
 }
 
 TEST_P(Language, TheNoticeSpeaksTheLanguage) {
@@ -122,7 +185,7 @@ TEST_P(Language, TheNoticeSpeaksTheLanguage) {
     EXPECT_EQ(notice.actions[1].second, ui(window).Command1()->text());  // Cancel
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, Language, ::testing::Values("de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Catalogues, Language, ::testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
