@@ -91,7 +91,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # tools cannot see it among the libraries it links).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libcanberra0")
 # Playing the alarm through the sound server, the desktop's fallback alarm
-# sound, xdg-open for the help page, and Qt's catalogues for its standard
-# buttons in the desktop's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, sound-theme-freedesktop, xdg-utils, qt6-translations-l10n")
+# sound, xdg-open for the help page, Qt's catalogues for its standard
+# buttons in the desktop's language, and a font with the Japanese glyphs
+# (Liberation has none; without a CJK font Japanese shows as boxes).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, sound-theme-freedesktop, xdg-utils, qt6-translations-l10n, fonts-noto-cjk")
 include(CPack)

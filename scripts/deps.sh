@@ -12,6 +12,8 @@ run_packages=(
   qt6-translations-l10n              # Qt's own catalogues, so its standard buttons speak the same language
   qt6-qpa-plugins                    # Qt's platform plugins (X11, offscreen)
   fonts-liberation2                  # Liberation Sans, the window's sans-serif
+  fonts-noto-cjk                     # Noto Sans CJK: glyphs for the Japanese catalogue; Liberation has none,
+                                     # and a system without a CJK font shows boxes for every Japanese word
   libcanberra-dev libcanberra-pulse  # event sounds through the desktop's sound server
   libicu-dev                         # ICU's week data: each country's weekend, for the working hours
   sound-theme-freedesktop            # the desktop's own alarm sound, the fallback
