@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>World Location Markers</source>
-        <translation>Marqueurs des lieux du monde</translation>
+        <translation>Marqueurs des lieux sur la carte</translation>
     </message>
     <message>
         <source>&amp;Day and Night</source>
