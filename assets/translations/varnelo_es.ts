@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>World Location Markers</source>
-        <translation>Marcadores de lugares del mundo</translation>
+        <translation>Marcadores de lugares en el mapa</translation>
     </message>
     <message>
         <source>&amp;Day and Night</source>
