@@ -64,7 +64,7 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Scarto standard da GMT</translation>
+        <translation>Scarto da GMT in ora solare</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
@@ -176,7 +176,8 @@
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>Ora nel mondo</translation>
+        <translatorcomment>Titolo della finestra, come il nome generico della voce del desktop («Orologio mondiale»).</translatorcomment>
+        <translation>Orologio mondiale</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
@@ -239,7 +240,7 @@
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
         <translatorcomment>La striscia in basso è stretta: le tre voci devono stare insieme in circa 600 pixel. I testi ripetono i nomi accessibili del contesto BiasStrip; se si accorciano, accorciare con parole intere, senza abbreviazioni.</translatorcomment>
-        <translation>Scarto standard da GMT: %1 ore</translation>
+        <translation>Scarto da GMT (ora solare): %1 ore</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
