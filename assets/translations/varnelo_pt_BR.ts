@@ -64,7 +64,7 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Diferença padrão em relação ao GMT</translation>
+        <translation>Diferença em relação ao GMT no horário padrão</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
@@ -176,7 +176,8 @@
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>Hora mundial</translation>
+        <translatorcomment>Título da janela, como o nome genérico da entrada da área de trabalho (“Relógio mundial”).</translatorcomment>
+        <translation>Relógio mundial</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
@@ -238,7 +239,7 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>A faixa inferior é estreita: os três textos juntos precisam caber em cerca de 600 pixels. O nome acessível completo (“Diferença padrão em relação ao GMT”) está no contexto BiasStrip.</translatorcomment>
+        <translatorcomment>A faixa inferior é estreita: os três textos juntos precisam caber em cerca de 600 pixels. O nome acessível completo (“Diferença em relação ao GMT no horário padrão”) está no contexto BiasStrip.</translatorcomment>
         <translation>GMT padrão: %1 horas</translation>
     </message>
     <message>
