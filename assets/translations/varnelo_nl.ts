@@ -64,7 +64,7 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Standaardverschil met GMT</translation>
+        <translation>Verschil met GMT in standaardtijd</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
@@ -176,7 +176,8 @@
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>Wereldtijd</translation>
+        <translatorcomment>Venstertitel, zoals de algemene naam in het bureaubladitem (‘Wereldklok’); ‘wereldtijd’ betekent ook UT.</translatorcomment>
+        <translation>Wereldklok</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
@@ -240,7 +241,7 @@
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
         <translatorcomment>De balk onderaan is smal: de drie teksten samen moeten in ongeveer 600 pixels passen. Daarom korter dan de toegankelijke namen in context BiasStrip, maar zonder afkortingen (geen ‘t.o.v.’ of ‘std.’), want schermlezers lezen ze voor.</translatorcomment>
-        <translation>Standaardverschil GMT: %1 uur</translation>
+        <translation>Verschil GMT (standaardtijd): %1 uur</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
