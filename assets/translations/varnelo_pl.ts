@@ -65,7 +65,7 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Standardowa różnica względem GMT</translation>
+        <translation>Różnica względem GMT w czasie standardowym</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
@@ -177,7 +177,8 @@
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>Czas na świecie</translation>
+        <translatorcomment>Tytuł okna, jak nazwa ogólna we wpisie pulpitu („Zegar światowy”).</translatorcomment>
+        <translation>Zegar światowy</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
@@ -241,7 +242,7 @@
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
         <translatorcomment>Pasek na dole jest wąski: trzy teksty razem muszą się zmieścić w około 600 pikselach. Bez słowa „godzin” po %1 (wartość ma postać -06:00, więc jednostka jest zbędna, a jej odmiana przy takim zapisie byłaby sztuczna) i bez skrótów, które czytnik ekranu odczytuje źle.</translatorcomment>
-        <translation>Standardowo względem GMT: %1</translation>
+        <translation>Czas standardowy względem GMT: %1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
