@@ -177,7 +177,8 @@
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translation>世界の時刻</translation>
+        <translatorcomment>ウィンドウのタイトル。デスクトップ項目の一般名と同じ「世界時計」。</translatorcomment>
+        <translation>世界時計</translation>
     </message>
     <message>
         <source>Invalid Alarm Time Specified</source>
@@ -264,8 +265,8 @@
     </message>
     <message>
         <source>%1 time</source>
-        <translatorcomment>アラームパネルの見出しの2行目（「アラームが鳴る時刻：」の次）。%1は英語の場所名（例：Osaka (Japan)の現地時刻）。</translatorcomment>
-        <translation>%1の現地時刻</translation>
+        <translatorcomment>アラームパネルの見出しの2行目（「アラームが鳴る時刻：」の次）。%1は英語の場所名（例：現地時刻：Osaka (Japan)）。「%1の現地時刻」では長い場所名のとき「現」と「地時刻」の間で改行されるため、場所名を後に置く。</translatorcomment>
+        <translation>現地時刻：%1</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
