@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+#include <QVariant>
 
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
@@ -12,9 +14,23 @@
 namespace mainwindow {
 namespace {
 
-constexpr int kGap = 2;         // between entries, pixels
-constexpr qreal kPoints = 7.5;  // the entries' text
-constexpr int kMark = 8;        // the band's mark, pixels
+constexpr int kGap = 2;                // between entries, pixels
+constexpr qreal kPoints = 7.5;         // the entries' text
+constexpr qreal kSmallestPoints = 6;   // a text too wide for its cell is made smaller, down to this
+constexpr int kMark = 8;               // the band's mark, pixels
+
+// Draws a text at (left, baseline) in `room` pixels: in `font` if it fits,
+// else smaller, down to kSmallestPoints, else cut with an ellipsis (the
+// entry's tooltip and accessible name keep it whole). True when cut.
+bool DrawFitted(QPainter& painter, QFont font, const QString& text, int left, int baseline, int room) {
+    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() > kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    const QString shown = metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text;
+    painter.drawText(QPoint(left, baseline), shown);
+    return shown != text;
+}
 
 }  // namespace
 
@@ -80,6 +96,10 @@ void PinnedRow::Paint(QPainter& painter) {
     const QFontMetrics boldMetrics(bold);
     const QFontMetrics plainMetrics(plain);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The texts that had to be cut, as the row's properties "cutNames" and
+    // "cutTimes" (for the languages' tests).
+    QStringList cutNames;
+    QStringList cutTimes;
     for (std::size_t index = 0; index < entries_.size() && index < labels_.size(); ++index) {
         const windowlogic::TimeboxView::Pinned& entry = entries_[index];
         const QRect cell = labels_[index]->geometry();
@@ -104,16 +124,17 @@ void PinnedRow::Paint(QPainter& painter) {
         // each cut to the cell should it not fit.
         const int left = static_cast<int>(mark.right()) + 3;
         painter.setPen(Qt::white);
-        painter.setFont(bold);
-        painter.drawText(QPoint(left, top + boldMetrics.ascent()),
-                         boldMetrics.elidedText(QString::fromStdString(entry.name), Qt::ElideRight,
-                                                cell.right() - left - 1));
-        painter.setFont(plain);
+        const QString name = QString::fromStdString(entry.name);
+        if (DrawFitted(painter, bold, name, left, top + boldMetrics.ascent(), cell.right() - left - 1))
+            cutNames.push_back(name);
         const int textLeft = cell.left() + 3;
-        painter.drawText(QPoint(textLeft, top + boldMetrics.height() + plainMetrics.ascent()),
-                         plainMetrics.elidedText(QString::fromStdString(entry.weekdayTime), Qt::ElideRight,
-                                                 cell.right() - textLeft - 1));
+        const QString time = QString::fromStdString(entry.weekdayTime);
+        if (DrawFitted(painter, plain, time, textLeft, top + boldMetrics.height() + plainMetrics.ascent(),
+                       cell.right() - textLeft - 1))
+            cutTimes.push_back(time);
     }
+    PinnedRow_->setProperty("cutNames", cutNames);
+    PinnedRow_->setProperty("cutTimes", cutTimes);
 }
 
 }  // namespace mainwindow

@@ -125,6 +125,19 @@ TEST_P(Language, EveryTextShowsWhole) {
     QTest::keyClick(window.windowHandle(), Qt::Key_Right);
     QTest::keyClick(window.windowHandle(), Qt::Key_PageDown);
     ExpectEverythingWhole("moment and sun");
+    // Eight places pinned, the longest name first: every entry's weekday and
+    // time whole (a name too long for its entry is shortened; its tooltip and
+    // accessible name keep it whole).
+    for (int pin = 0; pin < 8; ++pin) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    }
+    toolkit::PictureBox* row = ui(window).Find<toolkit::PictureBox>("PinnedRow");
+    ASSERT_TRUE(row != nullptr && row->isVisible());
+    (void)row->grab();  // painted now
+    EXPECT_EQ(row->property("cutTimes").toStringList(), QStringList()) << GetParam();
+    EXPECT_LE(row->property("cutNames").toStringList().size(), 2) << GetParam();
+    ExpectEverythingWhole("eight places pinned");
     // The wakeup panel with its caption.
     ui(window).mWakeup()->trigger();
     ExpectEverythingWhole("the wakeup panel");
