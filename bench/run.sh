@@ -59,6 +59,7 @@ start() {
   session_keep "$started_pid"
   until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
     kill -0 "$started_pid" 2>/dev/null || { echo "$program ended early" >&2; exit 1; }
+    (($(now_ms) - began < 30000)) || { echo "$program showed no window within 30 s" >&2; exit 1; }
     sleep 0.005
   done
   started_ms=$(($(now_ms) - began))

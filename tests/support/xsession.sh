@@ -134,8 +134,14 @@ x_session_wait() {
   "$@" >/dev/null 2>&1
 }
 
+# openbox names its check window first, then loads its theme and takes over
+# the windows already there; a window mapped in between is never managed
+# and never shows (half the first starts on a machine without a font cache,
+# where loading the theme takes half a second). The theme's name on the root
+# window comes last.
 x_session_has_wm() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _OB_THEME 2>/dev/null | grep -q '='
 }
 
 x_socket_folder() {
