@@ -3,6 +3,7 @@
 #include <QWheelEvent>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,7 +31,10 @@ QFont SansFont(qreal points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
-    font.setBold(bold);
+    //: The weight of the windows' bold captions: "bold" as in English, or
+    //: "regular" where the script's glyphs fill in when set bold at 8 to 10
+    //: points (Japanese). Any other text counts as "bold".
+    font.setBold(bold && QCoreApplication::translate("Fonts", "bold") != QLatin1String("regular"));
     return font;
 }
 

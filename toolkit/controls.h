@@ -33,7 +33,11 @@ void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
 // as spaces).
 QString AccessibleNameWithValue(const QString& name, const QString& value);
 
-// The windows' sans-serif (Liberation Sans) at a point size.
+// The windows' sans-serif (Liberation Sans) at a point size. A bold caption
+// stays regular where the language's catalogue says so: scripts whose
+// glyphs fill in when set bold at eight to ten points (Japanese) read
+// better regular, and the glyphs come from one face of their font instead
+// of two.
 QFont SansFont(qreal points, bool bold);
 
 // A label (and, with a picture, an image control). Transparent unless told

@@ -81,6 +81,15 @@
     </message>
 </context>
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>bold</source>
+        <extracomment>The weight of the windows&apos; bold captions: &quot;bold&quot; as in English, or &quot;regular&quot; where the script&apos;s glyphs fill in when set bold at 8 to 10 points (Japanese). Any other text counts as &quot;bold&quot;.</extracomment>
+        <translatorcomment>見出しは太字にしない：8～10ポイントの太字の漢字・かなは字画がつぶれて読みにくいため「regular」とする。</translatorcomment>
+        <translation>regular</translation>
+    </message>
+</context>
+<context>
     <name>MenuCommands</name>
     <message>
         <source>The date and time settings could not be opened.</source>

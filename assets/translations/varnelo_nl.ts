@@ -81,6 +81,14 @@
     </message>
 </context>
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>bold</source>
+        <extracomment>The weight of the windows&apos; bold captions: &quot;bold&quot; as in English, or &quot;regular&quot; where the script&apos;s glyphs fill in when set bold at 8 to 10 points (Japanese). Any other text counts as &quot;bold&quot;.</extracomment>
+        <translation>bold</translation>
+    </message>
+</context>
+<context>
     <name>MenuCommands</name>
     <message>
         <source>The date and time settings could not be opened.</source>
