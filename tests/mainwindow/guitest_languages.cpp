@@ -17,6 +17,7 @@
 #include <QTranslator>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "aboutbox/about.h"
 #include "mainwindow/timebox.h"
@@ -119,6 +120,8 @@ TEST_P(Language, EveryTextShowsWhole) {
     const QString help = ui(window).mHelp()->title();
     EXPECT_NE(help, "&Help");
     EXPECT_EQ(help, translator_->translate("Menus", "&Help"));
+    // The place's time is a bold caption, set regular in Japanese.
+    EXPECT_EQ(ui(window).TimeLabel()->font().bold(), std::string_view(GetParam()) != "ja") << GetParam();
     ExpectEverythingWhole("the window");
     // Both lines under the place's name.
     ui(window).mDayNight()->trigger();
