@@ -22,22 +22,9 @@ import zlib
 
 import pyatspi
 
+from e2e_common import application, fail, wait_for
+
 shots, framebuffer = sys.argv[1], sys.argv[2]
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(condition, seconds=10.0, what="a condition"):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("waited %.0f s for %s" % (seconds, what))
 
 
 def xdotool(*arguments):
@@ -72,15 +59,6 @@ def save_screenshot(name):
 
 
 # ---------------------------------------------------------------- the accessible tree
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.name.lower().startswith("varnelo"):
-            return app
-    return None
-
 
 def find_all(root, name):
     found = []

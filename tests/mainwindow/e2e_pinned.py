@@ -11,39 +11,16 @@ Usage: e2e_pinned.py SCREENSHOT_FOLDER FRAMEBUFFER_FILE
 """
 import re
 import subprocess
-import sys
 import time
 
 import pyatspi
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(condition, seconds=10.0, what="a condition"):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("waited %.0f s for %s" % (seconds, what))
+from e2e_common import application, fail, wait_for
 
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
     time.sleep(0.4)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        found = desktop.getChildAtIndex(index)
-        if found is not None and found.name.lower().startswith("varnelo"):
-            return found
-    return None
 
 
 def named(prefix):
