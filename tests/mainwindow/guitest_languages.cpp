@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -93,18 +92,12 @@ protected:
     // modally, then closes it.
     void LookAtAbout(const std::function<void(aboutbox::About&)>& look) {
         bool seen = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* about = qobject_cast<aboutbox::About*>(QApplication::activeModalWidget());
-            if (about == nullptr) return;
-            poll.stop();
-            seen = true;
-            look(*about);
-            about->close();
+        testsupport::LookAtModal(*ui(window_).mAbout(), [&](QWidget& modal) {
+            if (auto* about = qobject_cast<aboutbox::About*>(&modal)) {
+                seen = true;
+                look(*about);
+            }
         });
-        poll.start();
-        ui(window_).mAbout()->trigger();  // returns when the box is closed
         EXPECT_TRUE(seen) << "no About box";
     }
 

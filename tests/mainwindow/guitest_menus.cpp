@@ -90,12 +90,9 @@ struct AboutSeen {
 
 AboutSeen OpenAbout(QAction* mAbout) {
     AboutSeen seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* about = qobject_cast<aboutbox::About*>(QApplication::activeModalWidget());
+    testsupport::LookAtModal(*mAbout, [&](QWidget& modal) {
+        auto* about = qobject_cast<aboutbox::About*>(&modal);
         if (about == nullptr) return;
-        poll.stop();
         seen.open = true;
         seen.modal = about->isModal();
         seen.owner = about->parentWidget();
@@ -103,10 +100,7 @@ AboutSeen OpenAbout(QAction* mAbout) {
         about->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         about->Timer1_Timer();
         seen.firstGlobe = about->PaintedGlobe();
-        about->close();
     });
-    poll.start();
-    mAbout->trigger();  // returns when the box is closed
     return seen;
 }
 

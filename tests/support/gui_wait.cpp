@@ -1,8 +1,12 @@
 #include "gui_wait.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 namespace testsupport {
 
@@ -22,6 +26,23 @@ void ProcessEventsFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
     }
+}
+
+bool LookAtModal(QAction& opener, const std::function<void(QWidget&)>& look) {
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        poll.stop();
+        seen = true;
+        look(*modal);
+        modal->close();
+    });
+    poll.start();
+    opener.trigger();  // returns when the window is closed
+    return seen;
 }
 
 }  // namespace testsupport
