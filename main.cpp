@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "mainwindow/timebox.h"
-#include "toolkit/clock.h"
+#include "toolkit/systemclock.h"
 #include "toolkit/hostlocale.h"
 #include "toolkit/launcher.h"
 #include "toolkit/notifications.h"

@@ -8,7 +8,7 @@
 
 #include "timecalc/instant.h"
 #include "timecalc/serialdate.h"
-#include "toolkit/clock.h"
+#include "toolkit/systemclock.h"
 
 namespace testsupport {
 

@@ -16,7 +16,7 @@
 
 #include "tests/support/tz_reference.h"
 #include "tests/support/fake_clock.h"
-#include "toolkit/clock.h"
+#include "toolkit/systemclock.h"
 #include "timecalc/serialdate.h"
 
 using namespace timecalc;

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "systemclock.h"
 
 #include <chrono>
 #include <ctime>
@@ -27,5 +27,7 @@ timecalc::HostReading SystemClock::Read() const {
     }
     return LocalReadingOf(gmtSeconds);
 }
+
+timecalc::HostReading SystemClock::At(std::int64_t gmtSeconds) const { return LocalReadingOf(gmtSeconds); }
 
 }  // namespace toolkit
