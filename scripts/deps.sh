@@ -32,6 +32,7 @@ test_packages=(
   pulseaudio pulseaudio-utils sox    # a private sound server with a null sink
   desktop-file-utils appstream dpkg-dev file  # packaging checks
   python3-ephem                      # the sun's position, an independent check of day and night
+  python3-icalendar                  # an independent reader of the calendar event files the program writes
 )
 # Further, for the package's own check (packaging/check.sh), not part of the test run.
 check_packages=(
