@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -20,7 +21,7 @@
 
 #include "windowlogic/nightshade.h"
 #include "mainwindow/nightshadeimage.h"
-#include "timecalc/serialdate.h"
+#include "timecalc/instant.h"
 #include "timecalc/sunposition.h"
 
 namespace {
@@ -45,11 +46,12 @@ int main(int argc, char* argv[]) {
     }
     QImage frame(map.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> times;
-    for (const timecalc::SerialDate day :
-         {timecalc::MakeDate(2026, 6, 21), timecalc::MakeDate(2026, 9, 23), timecalc::MakeDate(2026, 12, 21)}) {
-        for (int minute = 0; minute < 1440; ++minute) {
+    for (const std::int64_t day : {timecalc::DaysFromCivil(2026, 6, 21), timecalc::DaysFromCivil(2026, 9, 23),
+                                   timecalc::DaysFromCivil(2026, 12, 21)}) {
+        for (std::int64_t minute = 0; minute < 1440; ++minute) {
             const double began = CpuMs();
-            const timecalc::SunPosition sun = timecalc::SunPositionAt(day + timecalc::MakeTime(0, minute, 0));
+            const timecalc::SunPosition sun = timecalc::SunPositionAt(day * timecalc::kSecondsPerDay +
+                                                                      minute * timecalc::kSecondsPerMinute);
             const QImage shading = mainwindow::NightShadeImage(windowlogic::NightShade(sun, 1), 1);
             QPainter painter(&frame);
             painter.drawPixmap(0, 0, map);

@@ -10,8 +10,6 @@ namespace timecalc {
 
 namespace {
 
-// Days from day 0 of SerialDate to the epoch J2000.0 (1 January 2000, 12:00).
-constexpr double kJ2000 = 36526.5;
 // J2000.0 as days and seconds from 1970-01-01 00:00 GMT: 10957 days and 12 hours.
 constexpr std::int64_t kJ2000Days = 10957;
 constexpr std::int64_t kJ2000SecondOfDay = 12 * kSecondsPerHour;
@@ -55,10 +53,6 @@ SunPosition SunPositionAt(std::int64_t gmtSeconds) {
     const double days = static_cast<double>(day - kJ2000Days) +
                         static_cast<double>(secondOfDay - kJ2000SecondOfDay) / static_cast<double>(kSecondsPerDay);
     return SunFromJ2000(days, static_cast<double>(secondOfDay) / static_cast<double>(kSecondsPerHour));
-}
-
-SunPosition SunPositionAt(SerialDate gmtNow) {
-    return SunFromJ2000(gmtNow - kJ2000, (gmtNow - std::floor(gmtNow)) * 24);
 }
 
 double SunAltitude(const SunPosition& sun, double latitude, double longitude) {

@@ -6,10 +6,9 @@
 // left out: the altitude is that of the sun's centre from the Earth's centre.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <numbers>
-
-#include "serialdate.h"
 
 namespace timecalc {
 
@@ -28,14 +27,12 @@ struct SunPosition {
 // SunPositionAt(std::int64_t{1782043200}), 2026-06-21 12:00 GMT: declination
 // 23.44, equation of time -1.8 minutes, subsolar longitude 0.46 (the sun
 // crosses the Greenwich meridian at 12:01:50 GMT); on 3 November at 12:00 GMT:
-// -15.15, +16.4 minutes, -4.11. An argument of another integer type needs a
-// cast: a plain int would fit this and the SerialDate form equally.
+// -15.15, +16.4 minutes, -4.11.
 SunPosition SunPositionAt(std::int64_t gmtSeconds);
-
-// The same for a moment on GMT as a SerialDate on the GMT clock; the day
-// count's rounding moves the subsolar longitude by up to about 3e-9 degree
-// in 1900-2100. Kept only for callers not yet moved to the instant form above.
-SunPosition SunPositionAt(SerialDate gmtNow);
+// A day count (a SerialDate) or any other floating moment is no instant: it
+// would silently become that many seconds.
+template <std::floating_point Moment>
+SunPosition SunPositionAt(Moment) = delete;
 
 // The sun's altitude above the horizon, degrees [-90:90], at a place
 // (latitude north and longitude east, degrees).

@@ -236,11 +236,6 @@ WakeupCall::Buttons WakeupCall::EnabledButtons() const {
     return {.set = idle, .cancel = !idle, .snooze = !idle && hasRung_};
 }
 
-std::optional<std::int64_t> WakeupCall::NextRing() const {
-    if (!minuteOfDay_) return std::nullopt;
-    return armedAt_;
-}
-
 timecalc::SerialDate WakeupCall::WakeupAt() const {
     if (!minuteOfDay_) return 0;
     return timecalc::SerialOfSeconds(armed_.day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute);

@@ -126,8 +126,6 @@ public:
 
     State CurrentState() const;
     Buttons EnabledButtons() const;
-    // The armed instant, GMT seconds; empty when idle.
-    std::optional<std::int64_t> NextRing() const;
     // The armed day and time of day on the place's clock, for display; 0 when
     // idle. A skipped time stays what was set (02:30, not 03:00).
     timecalc::SerialDate WakeupAt() const;

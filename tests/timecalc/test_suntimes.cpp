@@ -150,36 +150,42 @@ TEST(SunTimes, SpansWithoutADayAndPlacesWithoutAPosition) {
     }
 }
 
-// The sun from an instant's whole seconds is the sun from its SerialDate,
-// but for that day count's rounding: about 7e-12 of a day in this century,
-// which the Earth turns through in 2.6e-9 degree, so the subsolar longitude
-// may differ by that much and the slow-moving values by far less.
-TEST(SunPosition, FromWholeSecondsAsFromTheDayCount) {
+// The almanac's sun, and the instant counted in whole seconds: the sun of one
+// second is the sun of the next but for the Earth's turn through that second
+// (1/240 degree), at midnight GMT and before 1970 alike, and no instant
+// overflows.
+TEST(SunPosition, TheAlmanacsSunToTheSecond) {
     using timecalc::SunPosition;
     using timecalc::SunPositionAt;
-    const std::int64_t moments[] = {
-        timecalc::DaysFromCivil(1900, 1, 1) * kSecondsPerDay,
-        timecalc::DaysFromCivil(1969, 7, 20) * kSecondsPerDay + 20 * 3600 + 17 * 60 + 40,
-        -1,
-        0,
-        timecalc::DaysFromCivil(2000, 1, 1) * kSecondsPerDay + 12 * 3600,  // J2000.0
-        timecalc::DaysFromCivil(2026, 6, 21) * kSecondsPerDay + 12 * 3600,
-        timecalc::DaysFromCivil(2026, 11, 3) * kSecondsPerDay + 12 * 3600 + 59,
-        timecalc::DaysFromCivil(2099, 12, 31) * kSecondsPerDay + kSecondsPerDay - 1,
-    };
-    for (const std::int64_t t : moments) {
-        const SunPosition exact = SunPositionAt(t);
-        const SunPosition counted = SunPositionAt(timecalc::SerialOfSeconds(t));
-        EXPECT_NEAR(exact.declination, counted.declination, 1e-9) << t;
-        EXPECT_NEAR(exact.equationOfTime / 4, counted.equationOfTime / 4, 1e-9) << t;  // 4 minutes a degree
-        EXPECT_NEAR(exact.subsolarLongitude, counted.subsolarLongitude, 1e-8) << t;
-    }
-    // The almanac's sun at the June solstice of 2026, 12:00 GMT: the sun
-    // crosses the Greenwich meridian at 12:01:50, so it stands over 0.46 E.
-    const SunPosition june = SunPositionAt(moments[5]);
+    // The June solstice of 2026, 12:00 GMT: the sun crosses the Greenwich
+    // meridian at 12:01:50, so it stands over 0.46 E. 3 November 2026, 12:00
+    // GMT, near the year's largest equation of time: the sun is 16.4 minutes
+    // ahead, over 4.11 W.
+    const SunPosition june = SunPositionAt(timecalc::DaysFromCivil(2026, 6, 21) * kSecondsPerDay + 12 * 3600);
     EXPECT_NEAR(june.declination, 23.44, 0.01);
     EXPECT_NEAR(june.equationOfTime, -1.8, 0.1);
     EXPECT_NEAR(june.subsolarLongitude, 0.46, 0.01);
+    const SunPosition november = SunPositionAt(timecalc::DaysFromCivil(2026, 11, 3) * kSecondsPerDay + 12 * 3600);
+    EXPECT_NEAR(november.declination, -15.15, 0.01);
+    EXPECT_NEAR(november.equationOfTime, 16.4, 0.1);
+    EXPECT_NEAR(november.subsolarLongitude, -4.11, 0.01);
+
+    const std::int64_t seconds[] = {
+        timecalc::DaysFromCivil(1900, 1, 1) * kSecondsPerDay,
+        timecalc::DaysFromCivil(1969, 7, 21) * kSecondsPerDay,
+        timecalc::DaysFromCivil(1969, 7, 20) * kSecondsPerDay + 20 * 3600 + 17 * 60 + 40,
+        0,
+        1,
+        timecalc::DaysFromCivil(2000, 1, 1) * kSecondsPerDay + 12 * 3600,  // J2000.0
+        timecalc::DaysFromCivil(2099, 12, 31) * kSecondsPerDay + kSecondsPerDay - 1,
+    };
+    for (const std::int64_t t : seconds) {
+        const SunPosition before = SunPositionAt(t - 1);
+        const SunPosition after = SunPositionAt(t);
+        EXPECT_NEAR(std::remainder(before.subsolarLongitude - after.subsolarLongitude, 360.0), 1.0 / 240, 1e-5) << t;
+        EXPECT_NEAR(before.declination, after.declination, 1e-5) << t;
+        EXPECT_NEAR(before.equationOfTime, after.equationOfTime, 1e-5) << t;
+    }
     // Any instant is taken without overflow (the sanitizer build traps one).
     for (const std::int64_t far : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
         const SunPosition sun = SunPositionAt(far);

@@ -6,20 +6,18 @@
 #include <cstdint>
 
 #include "windowlogic/nightshade.h"
-#include "timecalc/serialdate.h"
+#include "tests/support/tz_reference.h"
 #include "timecalc/sunposition.h"
 
 using windowlogic::kNightDarkening;
 using windowlogic::NightShade;
-using timecalc::MakeDate;
-using timecalc::MakeTime;
+using testsupport::GmtSeconds;
 
 namespace {
 
 // 21 June 2026, 08:24 GMT, and 21 December 2026, 20:50 GMT: the solstices.
-const timecalc::SunPosition kJuneSolstice = timecalc::SunPositionAt(MakeDate(2026, 6, 21) + MakeTime(8, 24, 0));
-const timecalc::SunPosition kDecemberSolstice =
-    timecalc::SunPositionAt(MakeDate(2026, 12, 21) + MakeTime(20, 50, 0));
+const timecalc::SunPosition kJuneSolstice = timecalc::SunPositionAt(GmtSeconds(2026, 6, 21, 8, 24));
+const timecalc::SunPosition kDecemberSolstice = timecalc::SunPositionAt(GmtSeconds(2026, 12, 21, 20, 50));
 
 TEST(NightShade, CoversTheWorldRowsOnlyAtTheGivenResolution) {
     const NightShade single(kJuneSolstice, 1);

@@ -12,6 +12,7 @@
 
 #include "windowlogic/wakeupcall.h"
 #include "tests/support/tz_reference.h"
+#include "tests/support/wakeup_rings.h"
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using windowlogic::WakeupCall;
 using testsupport::GmtSeconds;
+using testsupport::RingsFirstAt;
 using OffsetAt = WakeupCall::OffsetAt;
 using State = WakeupCall::State;
 using Buttons = WakeupCall::Buttons;
@@ -84,7 +86,7 @@ TEST(WakeupCallSet, ArmsTheNextTimeThePlacesClockReachesTheTextsMinute) {
         EXPECT_EQ(update.alarmText, c.alarmText);
         EXPECT_EQ(update.remaining, c.remaining);
         EXPECT_EQ(WakeupSeconds(alarm), c.wakeupAt);
-        EXPECT_EQ(alarm.NextRing(), c.nextRing);
+        EXPECT_TRUE(RingsFirstAt(alarm, c.now, c.nextRing, Fixed(c.offset)));
         EXPECT_EQ(alarm.CurrentState(), State::Armed);
         EXPECT_EQ(alarm.EnabledButtons(), kArmedBeforeRing);
     }
@@ -99,11 +101,12 @@ TEST(WakeupCallSet, TextThatIsNoTimeAsksForTheMessageAndChangesNothing) {
         EXPECT_FALSE(update.alarmText.has_value());
         EXPECT_FALSE(update.remaining.has_value());
         EXPECT_EQ(alarm.WakeupAt(), 0.0);
-        EXPECT_FALSE(alarm.NextRing().has_value());
         EXPECT_EQ(alarm.CurrentState(), State::Idle);
         EXPECT_EQ(alarm.EnabledButtons(), kIdleButtons);
-        // and the alarm stays silent
-        EXPECT_FALSE(alarm.Tick(June(15, 7, 0, 1), kGmt).ring);
+        // and the alarm stays silent, with no countdown
+        const WakeupCall::Update tick = alarm.Tick(June(15, 7, 0, 1), kGmt);
+        EXPECT_FALSE(tick.ring);
+        EXPECT_FALSE(tick.remaining.has_value());
     }
 }
 
@@ -241,7 +244,7 @@ TEST(WakeupCallSnooze, TenMinutesAfterTheRingItAnswersNeverInThePast) {
         const WakeupCall::Update snoozed = alarm.Snooze(k12, c.snooze, kGmt);
         EXPECT_TRUE(snoozed.stopSound);
         EXPECT_EQ(snoozed.alarmText, c.alarmText);
-        EXPECT_EQ(alarm.NextRing(), c.nextRing);
+        EXPECT_TRUE(RingsFirstAt(alarm, c.snooze, c.nextRing, kGmt));
         // It rings there, once, that same day.
         int rings = 0;
         for (std::int64_t now = c.snooze + 1; now <= c.nextRing + 120; ++now) {
@@ -282,7 +285,7 @@ TEST(WakeupCallPlace, AnotherPlaceArmsTheNextInstantOnItsClock) {
         alarm.Set("07:00 am", k12, June(15, 4, 0, 0), kGmt);
         const OffsetAt place = Fixed(c.newOffset);
         alarm.PlaceChanged(c.changedAt, place);
-        EXPECT_EQ(alarm.NextRing(), c.firstRing);
+        EXPECT_TRUE(RingsFirstAt(alarm, c.changedAt, c.firstRing, place));
         std::int64_t firstRing = 0;
         for (std::int64_t now = c.changedAt; now <= June(16, 9, 0, 0) && firstRing == 0; now += 10) {
             const WakeupCall::Update update = alarm.Tick(now, place);
@@ -303,7 +306,7 @@ TEST(WakeupCallPlace, ARingInProgressRunsOutItsMinute) {
     alarm.PlaceChanged(June(15, 7, 0, 10), Fixed(60));
     EXPECT_TRUE(alarm.Tick(June(15, 7, 0, 11), Fixed(60)).ring);
     EXPECT_TRUE(alarm.Tick(June(15, 7, 1, 0), Fixed(60)).ringEnds);
-    EXPECT_EQ(alarm.NextRing(), June(16, 6, 0, 0));
+    EXPECT_TRUE(RingsFirstAt(alarm, June(15, 7, 1, 0), June(16, 6, 0, 0), Fixed(60)));
 }
 
 // The zone's rules read anew while running: the same OffsetAt kind of function
@@ -319,7 +322,7 @@ TEST(WakeupCallPlace, RulesReadAnewMoveTheArmedInstant) {
         alarm.Set("07:00 am", k12, June(15, 5, 0, 0), kGmt);
         const OffsetAt reread = eastFrom(June(1, 0, 0, 0));
         EXPECT_EQ(alarm.Tick(June(15, 5, 30, 0), reread).remaining, "00:30:00");
-        EXPECT_EQ(alarm.NextRing(), June(15, 6, 0, 0));
+        EXPECT_TRUE(RingsFirstAt(alarm, June(15, 5, 30, 0), June(15, 6, 0, 0), reread));
         EXPECT_TRUE(alarm.Tick(June(15, 6, 0, 0), reread).ringBegins);
     }
     {
@@ -330,7 +333,7 @@ TEST(WakeupCallPlace, RulesReadAnewMoveTheArmedInstant) {
         const WakeupCall::Update update = alarm.Tick(June(15, 6, 30, 0), reread);
         EXPECT_FALSE(update.ring);
         EXPECT_FALSE(update.missed);
-        EXPECT_EQ(alarm.NextRing(), June(16, 6, 0, 0));
+        EXPECT_TRUE(RingsFirstAt(alarm, June(15, 6, 30, 0), June(16, 6, 0, 0), reread));
         EXPECT_FALSE(alarm.Tick(June(15, 7, 0, 0), reread).ring);  // the old instant no longer rings
         EXPECT_TRUE(alarm.Tick(June(16, 6, 0, 0), reread).ringBegins);
     }
@@ -397,7 +400,7 @@ TEST(WakeupCallLate, LateUpToSixtyMinutesOtherwiseMissed) {
         EXPECT_EQ(update.remaining.has_value(), !c.ring);
         // The next day's is armed either way, and the missed one never rings.
         const std::int64_t nextDay = (c.woke / 86400 + 1) * 86400 + 7 * 3600;
-        EXPECT_EQ(alarm.NextRing(), nextDay);
+        EXPECT_TRUE(RingsFirstAt(alarm, c.woke, nextDay, kGmt));
         bool rangAgain = false;
         for (std::int64_t now = c.woke + 60; now < nextDay; now += 60) rangAgain |= alarm.Tick(now, kGmt).ring;
         EXPECT_FALSE(rangAgain);
@@ -428,7 +431,7 @@ TEST(WakeupCallSetBack, AnInstantThatRangDoesNotRingAgain) {
             EXPECT_FALSE(update.ring) << now;
             EXPECT_FALSE(update.missed) << now;
         }
-        EXPECT_EQ(alarm.NextRing(), June(16, 7, 0, 0));
+        EXPECT_TRUE(RingsFirstAt(alarm, June(15, 7, 2, 0), June(16, 7, 0, 0), kGmt));
         EXPECT_TRUE(alarm.Tick(June(16, 7, 0, 0), kGmt).ringBegins);
     }
 }
@@ -442,7 +445,7 @@ TEST(WakeupCallSetBack, AnInstantNotYetRungIsFoundAgain) {
         alarm.Set("07:00 am", k12, June(15, 6, 0, 0), kGmt);
         const std::int64_t setBackTo = June(15, 6, 0, 0) - days * 86400;
         EXPECT_EQ(alarm.Tick(setBackTo, kGmt).remaining, "01:00:00");
-        EXPECT_EQ(alarm.NextRing(), June(15 - days, 7, 0, 0));
+        EXPECT_TRUE(RingsFirstAt(alarm, setBackTo, June(15 - days, 7, 0, 0), kGmt));
         EXPECT_TRUE(alarm.Tick(June(15 - days, 7, 0, 0), kGmt).ringBegins);
     }
 }
@@ -521,7 +524,9 @@ TEST(WakeupCallButtons, FollowEveryTransition) {
         EXPECT_EQ(update.stopSound, row.stopSound);
         EXPECT_EQ(update.showMap, row.showMap);
         EXPECT_EQ(alarm.WakeupAt() == 0.0, row.state == State::Idle);
-        EXPECT_EQ(alarm.NextRing().has_value(), row.state != State::Idle);
+        // Set, it answers the next tick with its countdown or its ring; idle, with nothing.
+        const WakeupCall::Update next = WakeupCall(alarm).Tick(row.now + 1, kGmt);
+        EXPECT_EQ(next.ring || next.remaining.has_value(), row.state != State::Idle);
     }
 }
 

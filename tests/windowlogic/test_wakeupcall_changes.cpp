@@ -15,6 +15,7 @@
 
 #include "windowlogic/wakeupcall.h"
 #include "tests/support/tz_reference.h"
+#include "tests/support/wakeup_rings.h"
 #include "timecalc/format.h"
 
 namespace {
@@ -24,6 +25,7 @@ using testsupport::CLocalSeconds;
 using testsupport::CLocalTime;
 using testsupport::COffsetMinutes;
 using testsupport::GmtSeconds;
+using testsupport::RingsFirstAt;
 using testsupport::ScopedTz;
 
 constexpr std::string_view k12 = timecalc::kTime12;
@@ -39,6 +41,11 @@ std::string AlarmTextOf(std::int64_t localSeconds) {
     std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minuteOfDay / 60),
                   static_cast<int>(minuteOfDay % 60));
     return text;
+}
+
+// The countdown's text for a time to go: "hh:mm:ss", whole days dropped.
+std::string Countdown(std::int64_t seconds) {
+    return timecalc::Format(static_cast<double>(seconds) / 86400.0, timecalc::kDifference);
 }
 
 // What a run of ticks heard.
@@ -96,14 +103,15 @@ TEST(WakeupCallChanges, SkippedAndRepeatedTimesRingOnceInEveryZone) {
 
             WakeupCall alarm;
             const std::int64_t setAt = change.at - 3 * 3600;
-            alarm.Set(AlarmTextOf(reading), k24, setAt, kPlace);
-            const bool armedRight = alarm.NextRing() == expected;
+            // The countdown shows the real time to the expected instant.
+            const std::string countdown = alarm.Set(AlarmTextOf(reading), k24, setAt, kPlace).remaining.value_or("");
+            const bool armedRight = countdown == Countdown(expected - setAt);
             const Heard heard = TickThrough(alarm, setAt + 1, change.at + 3 * 3600, {change.at, expected, second});
             const bool right = armedRight && heard.ringBegins == std::vector<std::int64_t>{expected} &&
                                heard.minutesLate == std::vector<int>{0} && heard.ringTicks == 60 && heard.missed == 0;
             if (!right && ++wrong <= 2) {
                 ADD_FAILURE() << zone << " " << AlarmTextOf(reading) << (skip ? " skipped" : " repeated")
-                              << " at change " << change.at << ": armed " << alarm.NextRing().value_or(0)
+                              << " at change " << change.at << ": counting down " << countdown
                               << ", rang " << heard.ringBegins.size() << " times, first at "
                               << (heard.ringBegins.empty() ? 0 : heard.ringBegins[0]) << ", expected " << expected
                               << "; ticks ringing " << heard.ringTicks << ", missed " << heard.missed;
@@ -254,7 +262,7 @@ TEST(WakeupCallChanges, SnoozeAfterALateRingRingsTheSameDay) {
     }
     EXPECT_EQ(heard.minutesLate, std::vector<int>{30});
     EXPECT_EQ(alarm.Snooze(k12, GmtSeconds(2027, 3, 13, 22, 31, 20), kPlace).alarmText, "07:40 am");
-    EXPECT_EQ(alarm.NextRing(), GmtSeconds(2027, 3, 13, 22, 40));
+    EXPECT_TRUE(RingsFirstAt(alarm, GmtSeconds(2027, 3, 13, 22, 31, 20), GmtSeconds(2027, 3, 13, 22, 40), kPlace));
     for (std::int64_t now = GmtSeconds(2027, 3, 13, 22, 31, 21); now <= GmtSeconds(2027, 3, 13, 22, 45); ++now) {
         Hear(heard, now, alarm.Tick(now, kPlace));
     }
@@ -268,10 +276,10 @@ TEST(WakeupCallChanges, SnoozeInTheRepeatedHourLandsOnTheSecondShowing) {
     ScopedTz tz("America/New_York");
     WakeupCall alarm;
     alarm.Set("01:25 am", k12, GmtSeconds(2027, 11, 7, 6, 0), kPlace);  // 01:00 EST
-    EXPECT_EQ(alarm.NextRing(), GmtSeconds(2027, 11, 7, 6, 25));
+    EXPECT_TRUE(RingsFirstAt(alarm, GmtSeconds(2027, 11, 7, 6, 0), GmtSeconds(2027, 11, 7, 6, 25), kPlace));
     EXPECT_TRUE(alarm.Tick(GmtSeconds(2027, 11, 7, 6, 25), kPlace).ringBegins);
     EXPECT_EQ(alarm.Snooze(k12, GmtSeconds(2027, 11, 7, 6, 25, 30), kPlace).alarmText, "01:35 am");
-    EXPECT_EQ(alarm.NextRing(), GmtSeconds(2027, 11, 7, 6, 35));
+    EXPECT_TRUE(RingsFirstAt(alarm, GmtSeconds(2027, 11, 7, 6, 25, 30), GmtSeconds(2027, 11, 7, 6, 35), kPlace));
     EXPECT_FALSE(alarm.Tick(GmtSeconds(2027, 11, 7, 6, 34, 59), kPlace).ring);
     EXPECT_TRUE(alarm.Tick(GmtSeconds(2027, 11, 7, 6, 35), kPlace).ringBegins);
 }
@@ -288,7 +296,7 @@ TEST(WakeupCallChanges, TheSecondShowingDoesNotRingAfterTheFirstRang) {
         Hear(heard, now, alarm.Tick(now, kPlace));
     }
     alarm.PlaceChanged(GmtSeconds(2027, 11, 7, 5, 40), kPlace);
-    EXPECT_EQ(alarm.NextRing(), GmtSeconds(2027, 11, 8, 6, 30));
+    EXPECT_TRUE(RingsFirstAt(alarm, GmtSeconds(2027, 11, 7, 5, 40), GmtSeconds(2027, 11, 8, 6, 30), kPlace));
     // set back by 20 minutes, then on past both showings
     for (std::int64_t now = GmtSeconds(2027, 11, 7, 5, 20); now <= GmtSeconds(2027, 11, 7, 6, 40); ++now) {
         Hear(heard, now, alarm.Tick(now, kPlace));
