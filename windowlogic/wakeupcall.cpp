@@ -75,6 +75,15 @@ void WakeupCall::Arm(const Occurrence& occurrence, const OffsetAt& place) {
     armedAt_ = InstantOf(occurrence, place);
 }
 
+void WakeupCall::ForgetRings() {
+    hasRung_ = false;
+    ringing_ = false;
+    ringFrom_.reset();
+    lastRingStart_.reset();
+    lastReached_.reset();
+    countSince_ = false;
+}
+
 std::string WakeupCall::Countdown(std::int64_t now) const {
     if (countSince_ && lastReached_) return Difference(now - *lastReached_);
     return Difference(armedAt_ - now);
@@ -91,12 +100,7 @@ WakeupCall::Update WakeupCall::Set(std::string_view alarmText, std::string_view 
     update.alarmText = timecalc::Format(alarmText, alarmFormat);
     const timecalc::SerialDate timeOfDay = timecalc::TimeOfText(alarmText);
     minuteOfDay_ = timecalc::HourOf(timeOfDay) * 60 + timecalc::MinuteOf(timeOfDay);
-    hasRung_ = false;
-    ringing_ = false;
-    ringFrom_.reset();
-    lastRingStart_.reset();
-    lastReached_.reset();
-    countSince_ = false;
+    ForgetRings();
 
     // Within the alarm's own minute: it rings for the rest of it, from the
     // next tick, and the next day's is armed.
@@ -145,13 +149,8 @@ WakeupCall::Update WakeupCall::Cancel() {
     Update update;
     if (!EnabledButtons().cancel) return update;
     minuteOfDay_.reset();
-    hasRung_ = false;
     update.ringEnds = ringing_;
-    ringing_ = false;
-    ringFrom_.reset();
-    lastRingStart_.reset();
-    lastReached_.reset();
-    countSince_ = false;
+    ForgetRings();
     update.stopSound = true;
     update.showMap = true;
     return update;

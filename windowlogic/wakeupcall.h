@@ -166,6 +166,9 @@ private:
     // The latest occurrence at or before `now` from the armed one on, and its instant.
     std::pair<Occurrence, std::int64_t> LatestReached(std::int64_t now, const OffsetAt& place) const;
     void Arm(const Occurrence& occurrence, const OffsetAt& place);
+    // No ring due, rung or ringing: Snooze not offered, the countdown to the
+    // armed instant. Set and Cancel start from here.
+    void ForgetRings();
     std::string Countdown(std::int64_t now) const;
 
     std::optional<int> minuteOfDay_;  // the alarm's time of day, minutes [0:1439]; empty: Idle
