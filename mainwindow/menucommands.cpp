@@ -8,6 +8,7 @@
 #include "aboutbox/about.h"
 #include "toolkit/desktopprograms.h"
 #include "toolkit/launcher.h"
+#include "toolkit/translations.h"
 
 namespace mainwindow {
 
@@ -37,7 +38,8 @@ void MenuCommands::OpenDateTimeSettings() {
 void MenuCommands::OpenHelp() {
     const QString folder = appDirectory_.empty() ? QCoreApplication::applicationDirPath()
                                                  : QString::fromStdString(appDirectory_.string());
-    const QString page = toolkit::HelpFilePath(folder);
+    // The page in the program's language, or the English one where there is none.
+    const QString page = toolkit::HelpPagePath(folder, toolkit::InstalledLanguage());
     // The viewer (xdg-open) ends in failure when it finds no program for the
     // page or no page.
     const QPointer<MenuCommands> alive(this);
@@ -50,9 +52,11 @@ void MenuCommands::OpenHelp() {
 }
 
 void MenuCommands::ShowAbout() {
-    // Made afresh and released on closing, so its globe starts again at 211.
-    aboutbox::About about(window_);
-    about.exec();
+    // Made afresh and released on closing, so its globe starts again at 211;
+    // window-modal, without a loop of its own.
+    auto* about = new aboutbox::About(window_);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 }  // namespace mainwindow

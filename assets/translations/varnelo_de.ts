@@ -104,7 +104,8 @@
     <message>
         <source>The help page could not be opened. It is the file
 %1</source>
-        <translation>Die Hilfeseite konnte nicht geöffnet werden. Es ist die Datei
+        <translatorcomment>%1 ist der Pfad der Hilfeseite in der Sprache des Programms.</translatorcomment>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden. Sie liegt unter
 %1</translation>
     </message>
 </context>
@@ -116,7 +117,8 @@
     </message>
     <message>
         <source>System Date &amp;&amp; Time Settings</source>
-        <translation>Systemeinstellungen für Datum &amp;&amp; Uhrzeit</translation>
+        <translatorcomment>„und“ statt „&amp;&amp;“: ein „&amp;“ mitten im deutschen Menütext wirkt wie aus dem Englischen stehen geblieben.</translatorcomment>
+        <translation>Systemeinstellungen für Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
@@ -132,7 +134,7 @@
     </message>
     <message>
         <source>System Format (Regional Settings)</source>
-        <translation>Systemformat (Regionaleinstellungen)</translation>
+        <translation>Systemformat (regionale Einstellungen)</translation>
     </message>
     <message>
         <source>12 Hour Format (AM or PM)</source>
@@ -190,19 +192,6 @@
         <translatorcomment>Fenstertitel. „Weltuhr“ wie im Starter-Eintrag; „Weltzeit“ bedeutet auch UT.</translatorcomment>
         <translation>Weltuhr</translation>
     </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>Ungültige Weckzeit angegeben</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>Es können höchstens 8 Orte angeheftet werden.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translatorcomment>%1 ist der englische Name des Ortes aus der Liste, z. B. „Auckland (New Zealand)“.</translatorcomment>
-        <translation>Keine gemeinsame Arbeitsstunde in den nächsten 14 Tagen: %1 hat die wenigsten Überschneidungen.</translation>
-    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -252,17 +241,17 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>Die drei Texte der Leiste unten (fett 8,25 pt) müssen zusammen in etwa 570 Pixel passen. Sie sind auch Teil der zugänglichen Namen: „Stunden“ ausgeschrieben. %1 ist die Abweichung als „-06:00“.</translatorcomment>
-        <translation>Normalzeit zu GMT: %1 Stunden</translation>
+        <translatorcomment>Die drei Texte der Leiste unten (fett 8,25 pt) stehen nebeneinander: kurz halten. Sie sind auch Teil der zugänglichen Namen: ganze Wörter. %1 ist die Abweichung als „-06:00“: keine Einheit dahinter (wie bei „GMT-06:00“ liest niemand „Stunden“ mit), mit Absicht anders als im Englischen.</translatorcomment>
+        <translation>Normalzeit zu GMT: %1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Aktuell zu GMT: %1 Stunden</translation>
+        <translation>Aktuell zu GMT: %1</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
         <translatorcomment>Abweichung des Ortes von der Uhr des eigenen Rechners: „Systemzeit“.</translatorcomment>
-        <translation>Zur Systemzeit: %1 Stunden</translation>
+        <translation>Zur Systemzeit: %1</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -274,8 +263,8 @@
     </message>
     <message>
         <source>Wakeup Call will occur at:</source>
-        <translatorcomment>Erste Zeile der Beschriftung des Weckrufs; rechts davon steht das Feld mit der Weckzeit. Die zweite Zeile ist „%1 time“ mit dem englischen Namen des Ortes.</translatorcomment>
-        <translation>Weckruf erfolgt um:</translation>
+        <translatorcomment>Erste Zeile der Beschriftung des Weckrufs; rechts davon steht das Feld mit der Weckzeit. Die zweite Zeile ist „%1 time“ mit dem englischen Namen des Ortes. „Wecken um:“ wie auf einem Wecker, nicht das amtliche „Weckruf erfolgt um“.</translatorcomment>
+        <translation>Wecken um:</translation>
     </message>
     <message>
         <source>%1 time</source>
@@ -286,16 +275,12 @@
         <source>Wakeup Call</source>
         <translation>Weckruf</translation>
     </message>
-    <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translation>Weckruf %1 (1 Minute verspätet)</translation>
-    </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
-        <translatorcomment>Titel der Desktop-Benachrichtigung, ab 2 Minuten Verspätung.</translatorcomment>
+        <translatorcomment>Titel der Desktop-Benachrichtigung, für jede Verspätung ab 1 Minute: „(1 Minute zu spät)“, „(4 Minuten zu spät)“.</translatorcomment>
         <translation>
-            <numerusform>Weckruf %1 (%n Minute verspätet)</numerusform>
-            <numerusform>Weckruf %1 (%n Minuten verspätet)</numerusform>
+            <numerusform>Weckruf %1 (%n Minute zu spät)</numerusform>
+            <numerusform>Weckruf %1 (%n Minuten zu spät)</numerusform>
         </translation>
     </message>
     <message>
@@ -378,6 +363,32 @@
     <message>
         <source>night</source>
         <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>Ungültige Weckzeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>Es kann höchstens %n Ort angeheftet werden.</numerusform>
+            <numerusform>Es können höchstens %n Orte angeheftet werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1 ist der englische Listenname des Ortes, z. B. „Nairobi (Kenya)“. Das Programm sucht 14 Tage weit; die Einzahl steht nur der Vollständigkeit halber.</translatorcomment>
+        <translation>
+            <numerusform>Keine gemeinsame Arbeitsstunde innerhalb von %n Tag danach: %1 hat die wenigsten Überschneidungen.</numerusform>
+            <numerusform>Keine gemeinsame Arbeitsstunde in den nächsten %n Tagen: %1 hat die wenigsten Überschneidungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>Keine gemeinsame Arbeitsstunde innerhalb von %n Tag davor: %1 hat die wenigsten Überschneidungen.</numerusform>
+            <numerusform>Keine gemeinsame Arbeitsstunde in den vorhergehenden %n Tagen: %1 hat die wenigsten Überschneidungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

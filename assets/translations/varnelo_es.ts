@@ -18,8 +18,8 @@
     </message>
     <message>
         <source>Report problems: reportbug varnelo</source>
-        <translatorcomment>Una sola línea de unos 250 píxeles como máximo (9,75 pt en negrita); un texto más largo se corta.</translatorcomment>
-        <translation>Informar de fallos: reportbug varnelo</translation>
+        <translatorcomment>Una sola línea (9,75 pt en negrita); si no cabe, la ventana se ensancha: mejor breve.</translatorcomment>
+        <translation>Informar de problemas: reportbug varnelo</translation>
     </message>
     <message>
         <source>Version:  %1</source>
@@ -104,7 +104,8 @@
     <message>
         <source>The help page could not be opened. It is the file
 %1</source>
-        <translation>No se pudo abrir la página de ayuda. Es el archivo
+        <translatorcomment>%1 es la ruta de la página de ayuda en el idioma del programa. «Está en el archivo», no el calco «Es el archivo».</translatorcomment>
+        <translation>No se pudo abrir la página de ayuda. Está en el archivo
 %1</translation>
     </message>
 </context>
@@ -191,19 +192,6 @@
         <translatorcomment>Título de la ventana, como el nombre genérico de la entrada del escritorio.</translatorcomment>
         <translation>Reloj mundial</translation>
     </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>La hora del despertador indicada no es válida</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>Se pueden anclar 8 lugares como máximo.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translatorcomment>%1 es el nombre inglés del lugar en la lista, por ejemplo «Auckland (New Zealand)».</translatorcomment>
-        <translation>No hay ninguna hora laboral común en los próximos 14 días: %1 es el lugar que menos coincide.</translation>
-    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -254,17 +242,17 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>Los tres textos de la barra inferior (negrita de 8,25 pt) deben caber juntos en unos 570 píxeles. También forman parte de los nombres accesibles: «horas» con todas sus letras. %1 es la diferencia en la forma «-06:00».</translatorcomment>
-        <translation>Con GMT (estándar): %1 horas</translation>
+        <translatorcomment>Los tres textos de la barra inferior (negrita de 8,25 pt) van uno al lado del otro: breves, pero frases completas («Con GMT» solo se lee como «junto con GMT»). También forman parte de los nombres accesibles. %1 es la diferencia en la forma «-06:00»: sin unidad detrás (se lee como en «GMT-06:00», sin «horas»), a propósito distinto del inglés.</translatorcomment>
+        <translation>Diferencia con GMT (estándar): %1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Con GMT (actual): %1 horas</translation>
+        <translation>Diferencia con GMT (actual): %1</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
         <translatorcomment>Diferencia entre el lugar y el reloj del propio ordenador: «hora del sistema».</translatorcomment>
-        <translation>Con la hora del sistema: %1 horas</translation>
+        <translation>Diferencia con la hora del sistema: %1</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -288,13 +276,9 @@
         <source>Wakeup Call</source>
         <translation>Despertador</translation>
     </message>
-    <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translation>Despertador %1 (1 minuto de retraso)</translation>
-    </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
-        <translatorcomment>Título de la notificación del escritorio, a partir de 2 minutos de retraso.</translatorcomment>
+        <translatorcomment>Título de la notificación del escritorio, para cualquier retraso desde 1 minuto.</translatorcomment>
         <translation>
             <numerusform>Despertador %1 (%n minuto de retraso)</numerusform>
             <numerusform>Despertador %1 (%n minutos de retraso)</numerusform>
@@ -349,12 +333,12 @@
     </message>
     <message>
         <source>Sunrise %1 · Sunset %2</source>
-        <translatorcomment>«Salida» y «puesta», como el nombre accesible «Salida y puesta del sol».</translatorcomment>
-        <translation>Salida %1 · Puesta %2</translation>
+        <translatorcomment>«Amanecer» y «atardecer», como en las aplicaciones del tiempo: «Salida» sola se lee también como la salida de un programa.</translatorcomment>
+        <translation>Amanecer %1 · Atardecer %2</translation>
     </message>
     <message>
         <source>Sunrise %1 · No sunset</source>
-        <translation>Salida %1 · Sin puesta</translation>
+        <translation>Amanecer %1 · Sin atardecer</translation>
     </message>
     <message>
         <source>Sun up all day</source>
@@ -380,6 +364,32 @@
     <message>
         <source>night</source>
         <translation>noche</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>La hora del despertador indicada no es válida</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>Se puede anclar %n lugar como máximo.</numerusform>
+            <numerusform>Se pueden anclar %n lugares como máximo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1 es el nombre inglés del lugar en la lista, por ejemplo «Nairobi (Kenya)». El programa busca 14 días; el singular solo está por completar.</translatorcomment>
+        <translation>
+            <numerusform>No hay ninguna hora laboral común en el próximo %n día: %1 es el lugar que menos coincide.</numerusform>
+            <numerusform>No hay ninguna hora laboral común en los próximos %n días: %1 es el lugar que menos coincide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>No hay ninguna hora laboral común en el %n día anterior: %1 es el lugar que menos coincide.</numerusform>
+            <numerusform>No hay ninguna hora laboral común en los %n días anteriores: %1 es el lugar que menos coincide.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>About Varnelo</source>
-        <translatorcomment>Règles pour tout le catalogue. Typographie&#xa0;: espace insécable (U+00A0) avant «&#x202f;:&#x202f;» et entre un nombre et son unité («&#x202f;3&#xa0;heures&#x202f;», «&#x202f;%n&#xa0;min&#x202f;»)&#x202f;; espace fine insécable (U+202F) avant «&#x202f;;&#x202f;», «&#x202f;!&#x202f;», «&#x202f;?&#x202f;» et à l&apos;intérieur des guillemets «&#x202f;…&#x202f;»&#x202f;; jamais d&apos;espace ordinaire à ces places (le test du catalogue le vérifie). Terminologie&#xa0;: «&#x202f;heure du lieu&#x202f;» est l&apos;heure du lieu choisi&#x202f;; «&#x202f;heure système&#x202f;» est l&apos;horloge de votre ordinateur (dans la ligne du moment affiché&#xa0;: «&#x202f;ici&#x202f;»)&#x202f;; ne pas employer «&#x202f;heure locale&#x202f;», qui peut désigner l&apos;une ou l&apos;autre. Noms accessibles (lecteurs d&apos;écran) en mots entiers, sans abréviations. Textes courts&#xa0;: les étiquettes ont une largeur fixe.</translatorcomment>
+        <translatorcomment>Règles pour tout le catalogue. Typographie&#xa0;: espace insécable (U+00A0) avant «&#x202f;:&#x202f;» et entre un nombre et son unité («&#x202f;3&#xa0;heures&#x202f;», «&#x202f;%n&#xa0;min&#x202f;»)&#x202f;; espace fine insécable (U+202F) avant «&#x202f;;&#x202f;», «&#x202f;!&#x202f;», «&#x202f;?&#x202f;» et à l’intérieur des guillemets «&#x202f;…&#x202f;»&#x202f;; jamais d’espace ordinaire à ces places (le test du catalogue le vérifie). Terminologie&#xa0;: «&#x202f;heure du lieu&#x202f;» est l’heure du lieu choisi&#x202f;; «&#x202f;heure système&#x202f;» est l’horloge de votre ordinateur (dans la ligne du moment affiché&#xa0;: «&#x202f;ici&#x202f;»)&#x202f;; ne pas employer «&#x202f;heure locale&#x202f;», qui peut désigner l’une ou l’autre. Noms accessibles (lecteurs d’écran) en mots entiers, sans abréviations. Textes courts&#xa0;: les étiquettes ont une largeur fixe. Apostrophe typographique (’, U+2019), jamais l’apostrophe droite (le test du catalogue le vérifie).</translatorcomment>
         <translation>À propos de Varnelo</translation>
     </message>
     <message>
@@ -18,8 +18,8 @@
     </message>
     <message>
         <source>Report problems: reportbug varnelo</source>
-        <translatorcomment>Une seule ligne d&apos;environ 250 pixels au plus (9,75 pt gras)&#x202f;; un texte plus long est coupé.</translatorcomment>
-        <translation>Signaler un bogue&#xa0;: reportbug varnelo</translation>
+        <translatorcomment>Une seule ligne (9,75&#xa0;pt gras)&#x202f;; une ligne plus longue que sa place agrandit la fenêtre&#xa0;: rester bref. «&#x202f;problème&#x202f;» comme l’anglais, pas «&#x202f;bogue&#x202f;», que l’utilisateur n’a pas forcément vu.</translatorcomment>
+        <translation>Signaler un problème&#xa0;: reportbug varnelo</translation>
     </message>
     <message>
         <source>Version:  %1</source>
@@ -46,12 +46,12 @@
     </message>
     <message>
         <source>Place time</source>
-        <translatorcomment>L&apos;heure du lieu choisi&#xa0;: toujours «&#x202f;heure du lieu&#x202f;».</translatorcomment>
+        <translatorcomment>L’heure du lieu choisi&#xa0;: toujours «&#x202f;heure du lieu&#x202f;».</translatorcomment>
         <translation>Heure du lieu</translation>
     </message>
     <message>
         <source>Daylight saving</source>
-        <translation>Heure d&apos;été</translation>
+        <translation>Heure d’été</translation>
     </message>
     <message>
         <source>Open the list of places</source>
@@ -66,7 +66,7 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translatorcomment>Noms accessibles des trois champs de la barre&#x202f;; le lecteur d&apos;écran lit ensuite le texte du champ. Mots entiers.</translatorcomment>
+        <translatorcomment>Noms accessibles des trois champs de la barre&#x202f;; le lecteur d’écran lit ensuite le texte du champ. Mots entiers.</translatorcomment>
         <translation>Écart par rapport à GMT en heure normale</translation>
     </message>
     <message>
@@ -75,8 +75,8 @@
     </message>
     <message>
         <source>Local Time Bias</source>
-        <translatorcomment>L&apos;horloge de votre ordinateur&#xa0;: toujours «&#x202f;heure système&#x202f;», jamais «&#x202f;heure locale&#x202f;».</translatorcomment>
-        <translation>Écart par rapport à l&apos;heure système</translation>
+        <translatorcomment>L’horloge de votre ordinateur&#xa0;: toujours «&#x202f;heure système&#x202f;», jamais «&#x202f;heure locale&#x202f;».</translatorcomment>
+        <translation>Écart par rapport à l’heure système</translation>
     </message>
     <message>
         <source>Offsets of the place</source>
@@ -95,16 +95,16 @@
     <name>MenuCommands</name>
     <message>
         <source>The date and time settings could not be opened.</source>
-        <translation>Impossible d&apos;ouvrir les réglages de la date et de l&apos;heure.</translation>
+        <translation>Impossible d’ouvrir les réglages de la date et de l’heure.</translation>
     </message>
     <message>
         <source>No program for the date and time settings was found.</source>
-        <translation>Aucun programme de réglage de la date et de l&apos;heure n&apos;a été trouvé.</translation>
+        <translation>Aucun programme de réglage de la date et de l’heure n’a été trouvé.</translation>
     </message>
     <message>
         <source>The help page could not be opened. It is the file
 %1</source>
-        <translation>Impossible d&apos;ouvrir la page d&apos;aide. Il s&apos;agit du fichier
+        <translation>Impossible d’ouvrir la page d’aide. Il s’agit du fichier
 %1</translation>
     </message>
 </context>
@@ -112,12 +112,12 @@
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translatorcomment>Touches d&apos;accès de la barre de menus&#xa0;: F, O, A.</translatorcomment>
+        <translatorcomment>Touches d’accès de la barre de menus&#xa0;: F, O, A.</translatorcomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>System Date &amp;&amp; Time Settings</source>
-        <translation>Réglages de la date et de l&apos;heure du système</translation>
+        <translation>Réglages de la date et de l’heure du système</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation>&amp;Rubriques d&apos;aide</translation>
+        <translation>&amp;Rubriques d’aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Pin This Place</source>
-        <translatorcomment>«&#x202f;Épingler&#x202f;» comme dans GNOME et KDE&#x202f;; les éléments de ce menu n&apos;ont pas de touche d&apos;accès.</translatorcomment>
+        <translatorcomment>«&#x202f;Épingler&#x202f;» comme dans GNOME et KDE&#x202f;; les éléments de ce menu n’ont pas de touche d’accès.</translatorcomment>
         <translation>Épingler ce lieu</translation>
     </message>
     <message>
@@ -188,21 +188,8 @@
     <name>Timebox</name>
     <message>
         <source>World Time</source>
-        <translatorcomment>Titre de la fenêtre, comme le nom générique de l&apos;entrée de bureau.</translatorcomment>
+        <translatorcomment>Titre de la fenêtre, comme le nom générique de l’entrée de bureau.</translatorcomment>
         <translation>Horloge mondiale</translation>
-    </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>Heure de réveil non valide</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>Vous ne pouvez pas épingler plus de 8&#xa0;lieux.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translatorcomment>%1 est le nom anglais du lieu dans la liste, par exemple «&#x202f;Auckland (New Zealand)&#x202f;»&#xa0;: éviter «&#x202f;de %1&#x202f;» (élision).</translatorcomment>
-        <translation>Aucune heure ouvrée commune dans les 14&#xa0;prochains jours&#xa0;: %1 est le lieu qui en partage le moins.</translation>
     </message>
 </context>
 <context>
@@ -221,7 +208,7 @@
     </message>
     <message>
         <source>Alarm clock</source>
-        <translatorcomment>Nom accessible de l&apos;image du réveil dans le panneau.</translatorcomment>
+        <translatorcomment>Nom accessible de l’image du réveil dans le panneau.</translatorcomment>
         <translation>Réveil</translation>
     </message>
     <message>
@@ -254,21 +241,21 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>Les trois textes de la barre du bas (gras 8,25&#xa0;pt) doivent tenir ensemble dans environ 570&#xa0;pixels. Ils font aussi partie des noms accessibles&#xa0;: «&#x202f;heures&#x202f;» en toutes lettres. %1 est l&apos;écart sous la forme «&#x202f;-06:00&#x202f;».</translatorcomment>
-        <translation>Écart GMT normal&#xa0;: %1&#xa0;heures</translation>
+        <translatorcomment>Les trois textes de la barre du bas (gras 8,25&#xa0;pt) sont côte à côte&#xa0;: rester bref, mais en phrases entières («&#x202f;Écart GMT normal&#x202f;» se lit mal). Ils font aussi partie des noms accessibles. %1 est l’écart sous la forme «&#x202f;-06:00&#x202f;»&#xa0;: pas d’unité après (on lit «&#x202f;GMT-06:00&#x202f;» sans «&#x202f;heures&#x202f;»), exprès autrement qu’en anglais.</translatorcomment>
+        <translation>Écart avec GMT (heure normale)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Écart GMT actuel&#xa0;: %1&#xa0;heures</translation>
+        <translation>Écart actuel avec GMT&#xa0;: %1</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translatorcomment>Écart entre le lieu et l&apos;horloge de votre ordinateur&#xa0;: «&#x202f;heure système&#x202f;».</translatorcomment>
-        <translation>Écart heure système&#xa0;: %1&#xa0;heures</translation>
+        <translatorcomment>Écart entre le lieu et l’horloge de votre ordinateur&#xa0;: «&#x202f;heure système&#x202f;».</translatorcomment>
+        <translation>Écart avec l’heure système&#xa0;: %1</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
-        <translation>Heure d&apos;été</translation>
+        <translation>Heure d’été</translation>
     </message>
     <message>
         <source>Standard Time</source>
@@ -276,25 +263,21 @@
     </message>
     <message>
         <source>Wakeup Call will occur at:</source>
-        <translatorcomment>Première ligne de la légende du réveil&#x202f;; le champ de l&apos;heure du réveil est à sa droite. La seconde ligne est «&#x202f;%1 time&#x202f;» avec le nom anglais du lieu.</translatorcomment>
+        <translatorcomment>Première ligne de la légende du réveil&#x202f;; le champ de l’heure du réveil est à sa droite. La seconde ligne est «&#x202f;%1 time&#x202f;» avec le nom anglais du lieu.</translatorcomment>
         <translation>Le réveil sonnera à&#xa0;:</translation>
     </message>
     <message>
         <source>%1 time</source>
-        <translatorcomment>Seconde ligne de la légende&#xa0;: l&apos;heure du réveil est celle du lieu choisi. %1 est le nom anglais de la liste, par exemple «&#x202f;Marquesas Islands (French Polynesia)&#x202f;»&#xa0;: le nom vient en tête pour éviter «&#x202f;de&#x202f;» devant une voyelle. Espaces insécables dans «&#x202f;heure du lieu&#x202f;» pour que la ligne, trop longue pour les noms longs, ne se coupe qu&apos;avant ces mots.</translatorcomment>
+        <translatorcomment>Seconde ligne de la légende&#xa0;: l’heure du réveil est celle du lieu choisi. %1 est le nom anglais de la liste, par exemple «&#x202f;Marquesas Islands (French Polynesia)&#x202f;»&#xa0;: le nom vient en tête pour éviter «&#x202f;de&#x202f;» devant une voyelle. Espaces insécables dans «&#x202f;heure du lieu&#x202f;» pour que la ligne, trop longue pour les noms longs, ne se coupe qu’avant ces mots.</translatorcomment>
         <translation>%1, heure&#xa0;du&#xa0;lieu</translation>
     </message>
     <message>
         <source>Wakeup Call</source>
         <translation>Réveil</translation>
     </message>
-    <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translation>Réveil %1 (1&#xa0;minute de retard)</translation>
-    </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
-        <translatorcomment>Titre de la notification du bureau, à partir de 2&#xa0;minutes de retard.</translatorcomment>
+        <translatorcomment>Titre de la notification du bureau, pour tout retard à partir de 1&#xa0;minute.</translatorcomment>
         <translation>
             <numerusform>Réveil %1 (%n&#xa0;minute de retard)</numerusform>
             <numerusform>Réveil %1 (%n&#xa0;minutes de retard)</numerusform>
@@ -322,7 +305,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Mots entiers plutôt qu&apos;abréviations&#xa0;: la ligne est aussi le nom accessible d&apos;une étiquette. Le programme joint les unités par une espace&#xa0;: «&#x202f;dans 1&#xa0;jour 2&#xa0;heures&#x202f;», «&#x202f;il y a 3&#xa0;heures 23&#xa0;minutes&#x202f;».</translatorcomment>
+        <translatorcomment>Mots entiers plutôt qu’abréviations&#xa0;: la ligne est aussi le nom accessible d’une étiquette. Le programme joint les unités par une espace&#xa0;: «&#x202f;dans 1&#xa0;jour 2&#xa0;heures&#x202f;», «&#x202f;il y a 3&#xa0;heures 23&#xa0;minutes&#x202f;».</translatorcomment>
         <translation>
             <numerusform>%n&#xa0;jour</numerusform>
             <numerusform>%n&#xa0;jours</numerusform>
@@ -344,7 +327,7 @@
     </message>
     <message>
         <source>here %1</source>
-        <translatorcomment>«&#x202f;ici&#x202f;»&#xa0;: le moment à l&apos;heure système, par exemple «&#x202f;ici lundi 18:00&#x202f;».</translatorcomment>
+        <translatorcomment>«&#x202f;ici&#x202f;»&#xa0;: le moment à l’heure système, par exemple «&#x202f;ici lundi 18:00&#x202f;».</translatorcomment>
         <translation>ici %1</translation>
     </message>
     <message>
@@ -365,7 +348,7 @@
     </message>
     <message>
         <source>Pinned place, %1, %2 %3, %4</source>
-        <translatorcomment>Nom accessible d&apos;un lieu épinglé&#xa0;: %1 nom de la liste (anglais), %2 jour de la semaine, %3 heure, %4 l&apos;un des trois mots «&#x202f;heures ouvrées&#x202f;», «&#x202f;hors heures ouvrées&#x202f;», «&#x202f;nuit&#x202f;».</translatorcomment>
+        <translatorcomment>Nom accessible d’un lieu épinglé&#xa0;: %1 nom de la liste (anglais), %2 jour de la semaine, %3 heure, %4 l’un des trois mots «&#x202f;heures ouvrées&#x202f;», «&#x202f;hors heures ouvrées&#x202f;», «&#x202f;nuit&#x202f;».</translatorcomment>
         <translation>Lieu épinglé, %1, %2 %3, %4</translation>
     </message>
     <message>
@@ -379,6 +362,32 @@
     <message>
         <source>night</source>
         <translation>nuit</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>Heure de réveil non valide</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>Vous ne pouvez pas épingler plus de %n&#xa0;lieu.</numerusform>
+            <numerusform>Vous ne pouvez pas épingler plus de %n&#xa0;lieux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1 est le nom anglais du lieu dans la liste, par exemple «&#x202f;Nairobi (Kenya)&#x202f;»&#xa0;: éviter «&#x202f;de %1&#x202f;» (élision). Le programme cherche sur 14&#xa0;jours&#x202f;; le singulier n’est là que pour la forme.</translatorcomment>
+        <translation>
+            <numerusform>Aucune heure ouvrée commune d’ici %n&#xa0;jour&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
+            <numerusform>Aucune heure ouvrée commune dans les %n&#xa0;prochains jours&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>Aucune heure ouvrée commune en remontant %n&#xa0;jour&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
+            <numerusform>Aucune heure ouvrée commune dans les %n&#xa0;jours précédents&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

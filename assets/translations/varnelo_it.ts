@@ -64,20 +64,21 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>Scarto da GMT in ora solare</translation>
+        <translatorcomment>Nomi accessibili dei tre campi della striscia; il lettore di schermo legge poi il testo del campo. Parole intere. «Differenza» e non «scarto», che in italiano non si usa per i fusi orari.</translatorcomment>
+        <translation>Differenza rispetto a GMT in ora solare</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
-        <translation>Scarto attuale da GMT</translation>
+        <translation>Differenza attuale rispetto a GMT</translation>
     </message>
     <message>
         <source>Local Time Bias</source>
         <translatorcomment>Terminologia: l&apos;ora del computer dell&apos;utente è sempre «il tuo orologio» (qui, nella striscia e nella descrizione); l&apos;ora del luogo scelto è sempre «ora del luogo» / «ora di %1». Evitare «ora locale», ambigua in un orologio mondiale.</translatorcomment>
-        <translation>Scarto dal tuo orologio</translation>
+        <translation>Differenza rispetto al tuo orologio</translation>
     </message>
     <message>
         <source>Offsets of the place</source>
-        <translation>Scarti orari del luogo</translation>
+        <translation>Differenze orarie del luogo</translation>
     </message>
 </context>
 <context>
@@ -187,18 +188,6 @@
         <translatorcomment>Titolo della finestra, come il nome generico della voce del desktop («Orologio mondiale»).</translatorcomment>
         <translation>Orologio mondiale</translation>
     </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>L&apos;ora della sveglia indicata non è valida</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>Si possono fissare al massimo 8 luoghi.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translation>Nessuna ora lavorativa comune nei prossimi 14 giorni: %1 è il luogo con meno ore in comune.</translation>
-    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -247,16 +236,16 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>La striscia in basso è stretta: le tre voci devono stare insieme in circa 600 pixel. I testi ripetono i nomi accessibili del contesto BiasStrip; se si accorciano, accorciare con parole intere, senza abbreviazioni.</translatorcomment>
-        <translation>Scarto da GMT (ora solare): %1 ore</translation>
+        <translatorcomment>Le tre voci della striscia in basso stanno una accanto all&apos;altra: brevi, ma frasi intere («Scarto da GMT» resta a metà). Sono anche nomi accessibili: niente abbreviazioni. %1 è la differenza nella forma «-06:00»: nessuna unità dopo (si legge come «GMT-06:00», senza «ore»), di proposito diversamente dall&apos;inglese.</translatorcomment>
+        <translation>Differenza con GMT (ora solare): %1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Scarto attuale da GMT: %1 ore</translation>
+        <translation>Differenza attuale con GMT: %1</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translation>Scarto dal tuo orologio: %1 ore</translation>
+        <translation>Differenza con il tuo orologio: %1</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -278,11 +267,6 @@
     <message>
         <source>Wakeup Call</source>
         <translation>Sveglia</translation>
-    </message>
-    <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translatorcomment>%1 è l&apos;ora della sveglia (es. 07:00). «Sveglia» è il termine di tutto il programma per «Wakeup Call».</translatorcomment>
-        <translation>Sveglia delle %1 (1 minuto di ritardo)</translation>
     </message>
     <message>
         <source>Wakeup Call %1 missed</source>
@@ -327,6 +311,7 @@
     </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>%1 è l&apos;ora della sveglia (es. 07:00). «Sveglia» è il termine di tutto il programma per «Wakeup Call». Vale per ogni ritardo da 1 minuto in su.</translatorcomment>
         <translation>
             <numerusform>Sveglia delle %1 (%n minuto di ritardo)</numerusform>
             <numerusform>Sveglia delle %1 (%n minuti di ritardo)</numerusform>
@@ -370,6 +355,32 @@
     <message>
         <source>night</source>
         <translation>notte</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>L&apos;ora della sveglia indicata non è valida</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>Si può fissare al massimo %n luogo.</numerusform>
+            <numerusform>Si possono fissare al massimo %n luoghi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1 è il nome inglese del luogo nell&apos;elenco, es. «Nairobi (Kenya)». Il programma cerca su 14 giorni; il singolare c&apos;è solo per completezza.</translatorcomment>
+        <translation>
+            <numerusform>Nessuna ora lavorativa comune nel prossimo %n giorno: %1 è il luogo con meno ore in comune.</numerusform>
+            <numerusform>Nessuna ora lavorativa comune nei prossimi %n giorni: %1 è il luogo con meno ore in comune.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>Nessuna ora lavorativa comune nel %n giorno precedente: %1 è il luogo con meno ore in comune.</numerusform>
+            <numerusform>Nessuna ora lavorativa comune nei %n giorni precedenti: %1 è il luogo con meno ore in comune.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@
     <name>BiasStrip</name>
     <message>
         <source>Std. GMT Bias</source>
-        <translation>GMTとの標準時差</translation>
+        <translatorcomment>「GMTとの標準時差」のような造語は避け、ふつうの言い方にする。</translatorcomment>
+        <translation>標準時でのGMTとの時差</translation>
     </message>
     <message>
         <source>Current GMT Bias</source>
@@ -72,7 +73,7 @@
     </message>
     <message>
         <source>Local Time Bias</source>
-        <translatorcomment>用語：利用者のコンピューターの時刻は常に「手元の時計」（「ここ」の時刻は「手元では」）、選択した場所の時刻は常に「現地時刻」と訳す。世界時計では曖昧になるため「ローカル時刻」は使わない。</translatorcomment>
+        <translatorcomment>用語：利用者のコンピューターの時刻は常に「手元の時計」（表示中の日時の行では「手元の時計で」）、選択した場所の時刻は常に「現地時刻」と訳す。世界時計では曖昧になるため「ローカル時刻」は使わない。</translatorcomment>
         <translation>手元の時計との時差</translation>
     </message>
     <message>
@@ -189,18 +190,6 @@
         <translatorcomment>ウィンドウのタイトル。デスクトップ項目の一般名と同じ「世界時計」。</translatorcomment>
         <translation>世界時計</translation>
     </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>無効なアラーム時刻が指定されました</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>ピン留めできる場所は8か所までです。</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translation>今後14日間に共通の勤務時間はありません。共通する時間が最も少ない場所は%1です。</translation>
-    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -249,12 +238,12 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>下部の帯は狭く、三つの文字列が合わせて約600ピクセルに収まる必要がある。%1は「-06:00」の形なので「時間」は付けない。略語は使わない。</translatorcomment>
-        <translation>GMTとの標準時差：%1</translation>
+        <translatorcomment>下部の帯の三つの文字列は横に並ぶので短く、ただし三つとも同じ形の文にする。%1は「-06:00」の形なので「時間」は付けない（英語とは意図的に違う）。略語は使わない。</translatorcomment>
+        <translation>GMTとの時差（標準時）：%1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>GMTとの現在の時差：%1</translation>
+        <translation>GMTとの時差（現在）：%1</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
@@ -282,10 +271,6 @@
         <translation>アラーム</translation>
     </message>
     <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translation>%1のアラーム（1分遅れ）</translation>
-    </message>
-    <message>
         <source>Wakeup Call %1 missed</source>
         <translation>%1のアラームを逃しました</translation>
     </message>
@@ -307,16 +292,17 @@
     </message>
     <message>
         <source>here %1</source>
-        <translatorcomment>%1は曜日と時刻（例：月曜日 06:00 PM）。手元の時計での時刻を表す。</translatorcomment>
-        <translation>手元では%1</translation>
+        <translatorcomment>%1は曜日と時刻（例：月曜日 06:00 PM）。手元の時計での時刻を表す。「手元では」は言葉足らずなので「手元の時計で」。</translatorcomment>
+        <translation>手元の時計で%1</translation>
     </message>
     <message>
         <source>Sunrise %1 · Sunset %2</source>
-        <translation>日の出%1・日の入り%2</translation>
+        <translatorcomment>区切りはプログラム自身が表示中の日時の行やツールチップで使う「 · 」（U+00B7、前後に半角スペース）にそろえる。同じウィンドウで「・」と混ぜない。</translatorcomment>
+        <translation>日の出 %1 · 日の入り %2</translation>
     </message>
     <message>
         <source>Sunrise %1 · No sunset</source>
-        <translation>日の出%1・日の入りなし</translation>
+        <translation>日の出 %1 · 日の入りなし</translation>
     </message>
     <message>
         <source>Sun up all day</source>
@@ -328,6 +314,7 @@
     </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>デスクトップ通知のタイトル。1分以上のすべての遅れに使う。</translatorcomment>
         <translation>
             <numerusform>%1のアラーム（%n分遅れ）</numerusform>
         </translation>
@@ -367,6 +354,29 @@
     <message>
         <source>night</source>
         <translation>夜間</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>アラーム時刻が正しくありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>ピン留めできる場所は%nか所までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1は一覧の英語の場所名（例：Nairobi (Kenya)）。</translatorcomment>
+        <translation>
+            <numerusform>今後%n日間に共通の勤務時間はありません。共通する時間が最も少ない場所は%1です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>さかのぼって%n日間、共通の勤務時間はありません。共通する時間が最も少ない場所は%1です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,8 @@
     </message>
     <message>
         <source>Sunrise and sunset</source>
-        <translation>Zonsopkomst en zonsondergang</translation>
+        <translatorcomment>‘Zonsopgang’, het gewone woord; ‘zonsopkomst’ klinkt ouderwets.</translatorcomment>
+        <translation>Zonsopgang en zonsondergang</translation>
     </message>
     <message>
         <source>Place</source>
@@ -187,18 +188,6 @@
         <translatorcomment>Venstertitel, zoals de algemene naam in het bureaubladitem (‘Wereldklok’); ‘wereldtijd’ betekent ook UT.</translatorcomment>
         <translation>Wereldklok</translation>
     </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>Ongeldige wektijd opgegeven</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>Er kunnen hoogstens 8 plaatsen worden vastgemaakt.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translation>Geen gemeenschappelijk werkuur in de komende 14 dagen: %1 heeft de minste uren gemeen met de andere plaatsen.</translation>
-    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -228,12 +217,12 @@
     </message>
     <message>
         <source>Time Remaining Until Wakeup Call: (hh:mm:ss)</source>
-        <translatorcomment>‘uu:mm:ss’ is de gebruikelijke Nederlandse notatie voor uren, minuten en seconden.</translatorcomment>
-        <translation>Resterende tijd tot de wekker: (uu:mm:ss)</translation>
+        <translatorcomment>‘uu:mm:ss’ is de gebruikelijke Nederlandse notatie voor uren, minuten en seconden. ‘tot de wekker afgaat’: de tijd loopt tot het moment van afgaan, niet ‘tot de wekker’ (het apparaat).</translatorcomment>
+        <translation>Resterende tijd tot de wekker afgaat: (uu:mm:ss)</translation>
     </message>
     <message>
         <source>Time remaining until the wakeup call</source>
-        <translation>Resterende tijd tot de wekker</translation>
+        <translation>Resterende tijd tot de wekker afgaat</translation>
     </message>
     <message>
         <source>Set</source>
@@ -248,16 +237,16 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>De balk onderaan is smal: de drie teksten samen moeten in ongeveer 600 pixels passen. Daarom korter dan de toegankelijke namen in context BiasStrip, maar zonder afkortingen (geen ‘t.o.v.’ of ‘std.’), want schermlezers lezen ze voor.</translatorcomment>
-        <translation>Verschil GMT (standaardtijd): %1 uur</translation>
+        <translatorcomment>De drie teksten van de balk onderaan staan naast elkaar: kort, maar volzinnen (‘Verschil GMT’ zonder ‘met’ leest als telegramstijl). Ze zijn ook toegankelijke namen: geen afkortingen (geen ‘t.o.v.’ of ‘std.’). %1 is het verschil als ‘-06:00’: geen eenheid erachter (men leest het als ‘GMT-06:00’, zonder ‘uur’), met opzet anders dan in het Engels.</translatorcomment>
+        <translation>Verschil met GMT (standaardtijd): %1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>Huidig verschil GMT: %1 uur</translation>
+        <translation>Huidig verschil met GMT: %1</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translation>Verschil met eigen klok: %1 uur</translation>
+        <translation>Verschil met eigen klok: %1</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -279,11 +268,6 @@
     <message>
         <source>Wakeup Call</source>
         <translation>Wekker</translation>
-    </message>
-    <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translatorcomment>%1 is de wektijd (bijv. 07:00). ‘Wekker’ is in het hele programma de term voor ‘Wakeup Call’; ‘Sluimeren’ voor ‘Snooze’.</translatorcomment>
-        <translation>Wekker van %1 (1 minuut te laat)</translation>
     </message>
     <message>
         <source>Wakeup Call %1 missed</source>
@@ -311,11 +295,11 @@
     </message>
     <message>
         <source>Sunrise %1 · Sunset %2</source>
-        <translation>Zonsopkomst %1 · Zonsondergang %2</translation>
+        <translation>Zonsopgang %1 · Zonsondergang %2</translation>
     </message>
     <message>
         <source>Sunrise %1 · No sunset</source>
-        <translation>Zonsopkomst %1 · Geen zonsondergang</translation>
+        <translation>Zonsopgang %1 · Geen zonsondergang</translation>
     </message>
     <message>
         <source>Sun up all day</source>
@@ -327,6 +311,7 @@
     </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>%1 is de wektijd (bijv. 07:00). ‘Wekker’ is in het hele programma de term voor ‘Wakeup Call’; ‘Sluimeren’ voor ‘Snooze’. Geldt voor elke vertraging vanaf 1 minuut.</translatorcomment>
         <translation>
             <numerusform>Wekker van %1 (%n minuut te laat)</numerusform>
             <numerusform>Wekker van %1 (%n minuten te laat)</numerusform>
@@ -370,6 +355,32 @@
     <message>
         <source>night</source>
         <translation>nacht</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>Ongeldige wektijd opgegeven</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>Er kan hoogstens %n plaats worden vastgemaakt.</numerusform>
+            <numerusform>Er kunnen hoogstens %n plaatsen worden vastgemaakt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1 is de Engelse naam van de plaats in de lijst, bijv. ‘Nairobi (Kenya)’. Het programma zoekt 14 dagen ver; het enkelvoud staat er alleen voor de volledigheid.</translatorcomment>
+        <translation>
+            <numerusform>Geen gemeenschappelijk werkuur in de komende %n dag: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
+            <numerusform>Geen gemeenschappelijk werkuur in de komende %n dagen: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>Geen gemeenschappelijk werkuur in de voorgaande %n dag: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
+            <numerusform>Geen gemeenschappelijk werkuur in de voorgaande %n dagen: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,8 @@
     </message>
     <message>
         <source>Offsets of the place</source>
-        <translation>Różnice czasu miejsca</translation>
+        <translatorcomment>Nazwa dostępna całego paska; „Różnice czasu miejsca” brzmiało sztucznie.</translatorcomment>
+        <translation>Różnice czasu w wybranym miejscu</translation>
     </message>
 </context>
 <context>
@@ -102,7 +103,8 @@
     <message>
         <source>The help page could not be opened. It is the file
 %1</source>
-        <translation>Nie można otworzyć strony pomocy. Jest to plik
+        <translatorcomment>%1 to ścieżka strony pomocy w języku programu. „Znajduje się ona w pliku”, nie dosłowne „Jest to plik”.</translatorcomment>
+        <translation>Nie można otworzyć strony pomocy. Znajduje się ona w pliku
 %1</translation>
     </message>
 </context>
@@ -188,18 +190,6 @@
         <translatorcomment>Tytuł okna, jak nazwa ogólna we wpisie pulpitu („Zegar światowy”).</translatorcomment>
         <translation>Zegar światowy</translation>
     </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>Podano nieprawidłową godzinę budzika</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>Można przypiąć najwyżej 8 miejsc.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translation>Brak wspólnej godziny pracy w ciągu najbliższych 14 dni: najmniej wspólnych godzin ma %1.</translation>
-    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -282,11 +272,6 @@
         <translation>Budzik</translation>
     </message>
     <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translatorcomment>%1 to godzina budzika (np. 07:00). „Budzik” to w całym programie odpowiednik „Wakeup Call”, „Drzemka” – „Snooze”.</translatorcomment>
-        <translation>Budzik na %1 (1 minuta spóźnienia)</translation>
-    </message>
-    <message>
         <source>Wakeup Call %1 missed</source>
         <translation>Przegapiony budzik na %1</translation>
     </message>
@@ -328,7 +313,7 @@
     </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
-        <translatorcomment>Używane od 2 minut wzwyż (1 minuta ma własny tekst), ale pierwsza forma też musi być poprawna.</translatorcomment>
+        <translatorcomment>%1 to godzina budzika (np. 07:00). „Budzik” to w całym programie odpowiednik „Wakeup Call”, „Drzemka” – „Snooze”. Dotyczy każdego spóźnienia od 1 minuty: „(1 minuta spóźnienia)”, „(4 minuty spóźnienia)”, „(5 minut spóźnienia)”.</translatorcomment>
         <translation>
             <numerusform>Budzik na %1 (%n minuta spóźnienia)</numerusform>
             <numerusform>Budzik na %1 (%n minuty spóźnienia)</numerusform>
@@ -376,6 +361,35 @@
     <message>
         <source>night</source>
         <translation>noc</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>Nieprawidłowa godzina budzika</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>Można przypiąć najwyżej %n miejsce.</numerusform>
+            <numerusform>Można przypiąć najwyżej %n miejsca.</numerusform>
+            <numerusform>Można przypiąć najwyżej %n miejsc.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1 to angielska nazwa miejsca z listy, np. „Nairobi (Kenya)”; stoi na końcu, żeby jej nie odmieniać. Program szuka w ciągu 14 dni; pozostałe formy są dla porządku.</translatorcomment>
+        <translation>
+            <numerusform>Brak wspólnej godziny pracy w ciągu najbliższego %n dnia: najmniej wspólnych godzin ma %1.</numerusform>
+            <numerusform>Brak wspólnej godziny pracy w ciągu najbliższych %n dni: najmniej wspólnych godzin ma %1.</numerusform>
+            <numerusform>Brak wspólnej godziny pracy w ciągu najbliższych %n dni: najmniej wspólnych godzin ma %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>Brak wspólnej godziny pracy w ciągu poprzedniego %n dnia: najmniej wspólnych godzin ma %1.</numerusform>
+            <numerusform>Brak wspólnej godziny pracy w ciągu poprzednich %n dni: najmniej wspólnych godzin ma %1.</numerusform>
+            <numerusform>Brak wspólnej godziny pracy w ciągu poprzednich %n dni: najmniej wspólnych godzin ma %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

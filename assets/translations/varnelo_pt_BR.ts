@@ -187,18 +187,6 @@
         <translatorcomment>Título da janela, como o nome genérico da entrada da área de trabalho (“Relógio mundial”).</translatorcomment>
         <translation>Relógio mundial</translation>
     </message>
-    <message>
-        <source>Invalid Alarm Time Specified</source>
-        <translation>O horário do despertador informado é inválido</translation>
-    </message>
-    <message>
-        <source>At most 8 places can be pinned.</source>
-        <translation>É possível fixar no máximo 8 locais.</translation>
-    </message>
-    <message>
-        <source>No shared working hour in the next 14 days: %1 shares the fewest.</source>
-        <translation>Nenhuma hora de trabalho em comum nos próximos 14 dias: %1 é o local com menos horas em comum.</translation>
-    </message>
 </context>
 <context>
     <name>WakeupPanel</name>
@@ -247,17 +235,17 @@
     <name>Words</name>
     <message>
         <source>Std. GMT Bias: %1 Hours</source>
-        <translatorcomment>A faixa inferior é estreita: os três textos juntos precisam caber em cerca de 600 pixels. O nome acessível completo (“Diferença em relação ao GMT no horário padrão”) está no contexto BiasStrip.</translatorcomment>
-        <translation>GMT padrão: %1 horas</translation>
+        <translatorcomment>Os três textos da faixa inferior ficam lado a lado: curtos, mas frases inteiras e paralelas. Não “GMT padrão: -11:00”, que diz que o próprio GMT está em -11:00. Também são nomes acessíveis: sem abreviações. %1 é a diferença na forma “-06:00”: sem unidade depois (lê-se como “GMT-06:00”, sem “horas”), de propósito diferente do inglês.</translatorcomment>
+        <translation>Diferença do GMT (horário padrão): %1</translation>
     </message>
     <message>
         <source>Current GMT Bias: %1 Hours</source>
-        <translation>GMT atual: %1 horas</translation>
+        <translation>Diferença atual do GMT: %1</translation>
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translatorcomment>Diferença entre o horário do local e o seu relógio (ex.: +01:00 horas); o nome acessível completo está no contexto BiasStrip.</translatorcomment>
-        <translation>Diferença do seu relógio: %1 horas</translation>
+        <translatorcomment>Diferença entre o horário do local e o seu relógio (ex.: +01:00); o nome acessível completo está no contexto BiasStrip.</translatorcomment>
+        <translation>Diferença do seu relógio: %1</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>
@@ -281,11 +269,6 @@
         <translation>Despertador</translation>
     </message>
     <message>
-        <source>Wakeup Call %1 (1 minute late)</source>
-        <translatorcomment>%1 é o horário do despertador (ex.: 07:00). “Despertador” é o termo do programa inteiro para “Wakeup Call”; “Soneca” para “Snooze”.</translatorcomment>
-        <translation>Despertador das %1 (1 minuto de atraso)</translation>
-    </message>
-    <message>
         <source>Wakeup Call %1 missed</source>
         <translation>Despertador das %1 perdido</translation>
     </message>
@@ -296,7 +279,8 @@
     </message>
     <message>
         <source>in %1</source>
-        <translation>em %1</translation>
+        <translatorcomment>“daqui a 3 horas”, “daqui a 1 dia 2 horas”: “em 3 horas” soa como “dentro de”.</translatorcomment>
+        <translation>daqui a %1</translation>
     </message>
     <message>
         <source>%1 ago</source>
@@ -328,6 +312,7 @@
     </message>
     <message numerus="yes">
         <source>Wakeup Call %1 (%n minutes late)</source>
+        <translatorcomment>%1 é o horário do despertador (ex.: 07:00). “Despertador” é o termo do programa inteiro para “Wakeup Call”; “Soneca” para “Snooze”. Vale para qualquer atraso a partir de 1 minuto.</translatorcomment>
         <translation>
             <numerusform>Despertador das %1 (%n minuto de atraso)</numerusform>
             <numerusform>Despertador das %1 (%n minutos de atraso)</numerusform>
@@ -335,7 +320,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Palavras inteiras em vez de abreviações (d, h, min): a linha também é lida como nome acessível. O programa junta as unidades com um espaço: “em 1 dia 2 horas”, “há 3 horas 23 minutos”. Pela regra do Qt para pt_BR, 0 e 1 usam a primeira forma.</translatorcomment>
+        <translatorcomment>Palavras inteiras em vez de abreviações (d, h, min): a linha também é lida como nome acessível. O programa junta as unidades com um espaço: “daqui a 1 dia 2 horas”, “há 3 horas 23 minutos”. Pela regra do Qt para pt_BR, 0 e 1 usam a primeira forma.</translatorcomment>
         <translation>
             <numerusform>%n dia</numerusform>
             <numerusform>%n dias</numerusform>
@@ -371,6 +356,32 @@
     <message>
         <source>night</source>
         <translation>noite</translation>
+    </message>
+    <message>
+        <source>Invalid Alarm Time Specified</source>
+        <translation>O horário do despertador informado é inválido</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n places can be pinned.</source>
+        <translation>
+            <numerusform>É possível fixar no máximo %n local.</numerusform>
+            <numerusform>É possível fixar no máximo %n locais.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the next %n days: %1 shares the fewest.</source>
+        <translatorcomment>%1 é o nome em inglês do local na lista, ex.: “Nairobi (Kenya)”. O programa procura em 14 dias; o singular existe só para completar.</translatorcomment>
+        <translation>
+            <numerusform>Nenhuma hora de trabalho em comum no próximo %n dia: %1 é o local com menos horas em comum.</numerusform>
+            <numerusform>Nenhuma hora de trabalho em comum nos próximos %n dias: %1 é o local com menos horas em comum.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
+        <translation>
+            <numerusform>Nenhuma hora de trabalho em comum no %n dia anterior: %1 é o local com menos horas em comum.</numerusform>
+            <numerusform>Nenhuma hora de trabalho em comum nos %n dias anteriores: %1 é o local com menos horas em comum.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

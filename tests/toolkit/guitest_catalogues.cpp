@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -74,6 +75,82 @@ INSTANTIATE_TEST_SUITE_P(Languages, Catalogues,
                                            LanguageCase{"ja_JP", "ja", "ファイル(&F)", "キャンセル"},
                                            LanguageCase{"sv_SE", "", "&File", "Cancel"},  // none: English
                                            LanguageCase{"en_US", "", "&File", "Cancel"}));
+
+// The program's English is its source text, which gives a counted text once,
+// for many; the English catalogue gives the form for one. It is in use
+// whenever the program speaks English: for an English desktop, and for a
+// desktop language without a catalogue of its own.
+struct CountCase {
+    const char* desktop;
+    int count;
+    const char* late;  // "Wakeup Call %1 (%n minutes late)" with that count
+};
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.desktop << " " << c.count; }
+
+class CountedTexts : public ::testing::TestWithParam<CountCase> {
+protected:
+    void TearDown() override { RemoveTranslations(); }
+};
+
+TEST_P(CountedTexts, EveryLanguageGivesTheFormForTheCount) {
+    const CountCase& c = GetParam();
+    ::testing::internal::CaptureStderr();
+    toolkit::InstallTranslations(*qApp, QLocale(QString::fromLatin1(c.desktop)));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.desktop;
+    EXPECT_EQ(toolkit::TranslateText("Words", "Wakeup Call %1 (%n minutes late)", nullptr, c.count), c.late);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CountedTexts,
+    ::testing::Values(CountCase{"en_US", 1, "Wakeup Call %1 (1 minute late)"},
+                      CountCase{"en_US", 4, "Wakeup Call %1 (4 minutes late)"},
+                      CountCase{"en_GB", 0, "Wakeup Call %1 (0 minutes late)"},
+                      CountCase{"sv_SE", 1, "Wakeup Call %1 (1 minute late)"},  // no catalogue: English
+                      CountCase{"sv_SE", 4, "Wakeup Call %1 (4 minutes late)"},
+                      CountCase{"de_DE", 1, "Weckruf %1 (1 Minute zu spät)"},
+                      CountCase{"de_DE", 4, "Weckruf %1 (4 Minuten zu spät)"},
+                      CountCase{"fr_FR", 1, "Réveil %1 (1\u00a0minute de retard)"},
+                      CountCase{"pl_PL", 1, "Budzik na %1 (1 minuta spóźnienia)"},
+                      CountCase{"pl_PL", 3, "Budzik na %1 (3 minuty spóźnienia)"},
+                      CountCase{"pl_PL", 12, "Budzik na %1 (12 minut spóźnienia)"},
+                      CountCase{"ja_JP", 1, "%1のアラーム（1分遅れ）"}));
+
+// The help page a language opens: its own beside the program, else English.
+TEST(HelpPages, TheProgramsLanguageOrElseEnglish) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"Pellicor.html", "Pellicor_de.html", "Pellicor_pt_BR.html"}) {
+        QFile page(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Pellicor_fr.html")));  // a folder is no page
+    const QString english = folder.filePath(QStringLiteral("Pellicor.html"));
+    const struct {
+        const char* language;
+        QString page;
+    } cases[] = {
+        {"de", folder.filePath(QStringLiteral("Pellicor_de.html"))},
+        {"pt_BR", folder.filePath(QStringLiteral("Pellicor_pt_BR.html"))},
+        {"", english},
+        {"en", english},
+        {"ja", english},        // no page in the language
+        {"fr", english},        // not a file
+        {"../de", english},     // not a language
+        {"de/../de", english},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toolkit::HelpPagePath(folder.path(), QString::fromLatin1(c.language)), c.page) << c.language;
+}
+
+TEST(HelpPages, TheLanguageIsTheInstalledCatalogues) {
+    EXPECT_EQ(toolkit::InstalledLanguage(), QString());
+    for (const char* desktop : {"de_DE", "pt_BR", "ja_JP", "en_US", "sv_SE"}) {
+        const QString installed = toolkit::InstallTranslations(*qApp, QLocale(QString::fromLatin1(desktop)));
+        EXPECT_EQ(toolkit::InstalledLanguage(), installed) << desktop;
+        RemoveTranslations();
+    }
+    EXPECT_EQ(toolkit::InstalledLanguage(), QString());
+}
 
 // ---------------------------------------------------------------------------
 // The real program with a damaged catalogue beside it.
