@@ -31,18 +31,16 @@ CivilInstant InstantOfLocal(std::int64_t localSeconds, const OffsetAt& offsetAt)
     // Neither fits: the clock jumps over the reading. Between the two
     // candidates it goes from a reading before this one to one after it;
     // find the first second that reads later.
-    std::int64_t low = std::min(byBefore, byAfter);
-    std::int64_t high = std::max(byBefore, byAfter);
+    const std::int64_t low = std::min(byBefore, byAfter);
+    const std::int64_t high = std::max(byBefore, byAfter);
     if (!(LocalSecondsOf(low, offsetAt) < localSeconds && LocalSecondsOf(high, offsetAt) > localSeconds)) {
         // More than one change within two days: take the reading at the
         // offset in force before it.
         return {CivilKind::Unique, byBefore, byBefore};
     }
-    while (high - low > 1) {
-        const std::int64_t middle = low + (high - low) / 2;
-        (LocalSecondsOf(middle, offsetAt) > localSeconds ? high : low) = middle;
-    }
-    return {CivilKind::Skipped, high, high};
+    const std::int64_t change = FirstInstantWhere(
+        low, high, [&](std::int64_t instant) { return LocalSecondsOf(instant, offsetAt) > localSeconds; });
+    return {CivilKind::Skipped, change, change};
 }
 
 }  // namespace timecalc

@@ -28,6 +28,20 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 // a mod b in [0:b) for b > 0: FloorMod(-1, 60) == 59.
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) * b; }
 
+// The first instant in (low, high] at which `reached` holds, given that it
+// does not hold at `low` and holds at `high`: a bisection, about
+// log2(high - low) calls of `reached`. Between two such instants it may begin
+// to hold more than once; then it is one of those beginnings. The first
+// second of a new offset, of a later reading, of anything that changes once.
+template <typename Reached>
+constexpr std::int64_t FirstInstantWhere(std::int64_t low, std::int64_t high, Reached reached) {
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (reached(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
 // Gregorian leap year, proleptic.
 constexpr bool IsLeapYear(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

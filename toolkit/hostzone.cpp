@@ -101,14 +101,10 @@ Timeline HostTimeline(int year) {
     for (std::int64_t sample = from + kSampleStep; sample <= to; sample += kSampleStep) {
         const Offset next = OffsetAt(sample);
         if (next == current) continue;
-        // The last second of the old offset is before `low`, the first of the new at `high`.
-        std::int64_t low = sample - kSampleStep;
-        std::int64_t high = sample;
-        while (high - low > 1) {
-            const std::int64_t middle = low + (high - low) / 2;
-            (OffsetAt(middle) == current ? low : high) = middle;
-        }
-        timeline.changes.push_back({high, next.seconds, next.name});
+        // The first second of the new offset since the last sample.
+        const auto hasNewOffset = [&](std::int64_t instant) { return OffsetAt(instant).seconds != current.seconds; };
+        const std::int64_t change = timecalc::FirstInstantWhere(sample - kSampleStep, sample, hasNewOffset);
+        timeline.changes.push_back({change, next.seconds, next.name});
         current = next;
     }
     return timeline;

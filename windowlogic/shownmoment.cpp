@@ -24,26 +24,6 @@ constexpr int kMostRounds = 8;
 
 constexpr std::string_view kDot = " \xC2\xB7 ";  // U+00B7 MIDDLE DOT, UTF-8
 
-// The first second in (low, high] whose offset is not `offset`, given that
-// low has it and high has not.
-std::int64_t FirstOtherThan(std::int64_t low, std::int64_t high, int offset, const timecalc::OffsetAt& place) {
-    while (high - low > 1) {
-        const std::int64_t middle = low + (high - low) / 2;
-        (place(middle) == offset ? low : high) = middle;
-    }
-    return high;
-}
-
-// The first second in (low, high] whose offset is `offset`, given that low
-// has another and high has it.
-std::int64_t FirstWith(std::int64_t low, std::int64_t high, int offset, const timecalc::OffsetAt& place) {
-    while (high - low > 1) {
-        const std::int64_t middle = low + (high - low) / 2;
-        (place(middle) == offset ? high : low) = middle;
-    }
-    return high;
-}
-
 bool IsWholeHour(std::int64_t instant, int offset) {
     return (instant + kSecondsPerMinute * offset) % kSecondsPerHour == 0;
 }
@@ -87,7 +67,7 @@ std::int64_t NextWholeHour(std::int64_t instant, const timecalc::OffsetAt& place
         const std::int64_t candidate = (FloorDiv(local, kSecondsPerHour) + 1) * kSecondsPerHour - kSecondsPerMinute * offset;
         if (place(candidate) == offset) return candidate;
         // The offset changes before it: go on from the change, on the new offset.
-        from = FirstOtherThan(from, candidate, offset, place);
+        from = timecalc::FirstInstantWhere(from, candidate, [&](std::int64_t t) { return place(t) != offset; });
         offset = place(from);
         fromIsChange = true;
     }
@@ -105,7 +85,7 @@ std::int64_t PreviousWholeHour(std::int64_t instant, const timecalc::OffsetAt& p
         if (place(candidate) == offset) return candidate;
         // That offset began after it: go on from the beginning of the offset,
         // which shows no whole hour itself.
-        before = FirstWith(candidate, last, offset, place);
+        before = timecalc::FirstInstantWhere(candidate, last, [&](std::int64_t t) { return place(t) == offset; });
     }
     return before;
 }
