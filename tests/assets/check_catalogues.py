@@ -19,9 +19,27 @@ Spanish at least; any other language found is checked the same way):
   - each menu's access keys (a single "&") stay unique, and so do the menu
     bar's, and an item has one exactly when its English source has one;
   - French: no ordinary space before ":", ";", "!" or "?" (a no-break space,
-    U+00A0 or U+202F, keeps the sign on the word's line).
-Usage: check_catalogues.py LUPDATE SOURCE_DIR
+    U+00A0 or U+202F, keeps the sign on the word's line), and no straight
+    apostrophe (the typographic one, U+2019);
+  - no unit after a signed offset ("-06:00 Stunden"): the offset reads alone,
+    as in "GMT-06:00", in every language but the program's English source.
+English has a catalogue of the plural forms only (lupdate -pluralonly): the
+source texts are English and give each counted text once; varnelo_en.ts holds
+exactly the counted texts, each with its singular and plural.
+
+The help page in each language (assets/help/pellicor_<language>.ts, built into
+Pellicor_<language>.html beside the program):
+  - a catalogue for each language of the program's catalogues, holding exactly
+    the texts of the English page as the help page tool lists them for lupdate,
+    every one translated and finished;
+  - each translation keeps its source's links in order and closes what it
+    opens, with the same checks of French marks and offsets;
+  - each built page has the English page's structure (its headings, lists,
+    list items, terms, tables, paragraphs, ids and links, in order), its
+    language, and no text left as in English.
+Usage: check_catalogues.py LUPDATE SOURCE_DIR HELP_TOOL APP_DIR
 """
+import html.parser
 import os
 import re
 import subprocess
@@ -37,7 +55,7 @@ REQUIRED = ["varnelo_de.ts", "varnelo_es.ts", "varnelo_fr.ts"]
 
 # Plural forms of each language, as Qt counts them (its numerus rules), keyed
 # by the catalogue's language attribute.
-PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "it": 2, "nl": 2, "pt_BR": 2, "pl": 3, "ja": 1}
+PLURAL_FORMS = {"en": 2, "de": 2, "fr": 2, "es": 2, "it": 2, "nl": 2, "pt_BR": 2, "pl": 3, "ja": 1}
 
 # The menus' source texts, as the menu bar groups them.
 MENUS = {
@@ -48,6 +66,16 @@ MENUS = {
                 "Previous Shared Working Hour"],
     "Help": ["Help &Topics", "&About"],
 }
+
+# Catalogues of the plural forms only, by their language.
+PLURAL_ONLY = {"en"}
+
+# A unit after a signed offset, in any of the languages ("%1" where the source
+# gives the offset there, as in "Std. GMT Bias: %1 Hours").
+OFFSET = r"(?:%1|[+\-\u2212]\d{1,2}:\d{2})"
+UNIT_AFTER_OFFSET = re.compile(
+    OFFSET + r"(?:\s|&nbsp;|&#160;)*(?:(?:hours?|hrs?|stunden?|std\.?|heures?|horas?|ore|uur|godzin[ay]?|godz\.?"
+    r"|h)(?![^\W\d_])|時間)", re.IGNORECASE)
 
 problems = []
 
@@ -79,15 +107,32 @@ def placeholders(text):
     return sorted(re.findall(r"%(?:\d|n)", text))
 
 
-def check(path, current_sources, counted_sources):
+def marks(where, language, text, offset_in_placeholder):
+    """The checks of a translated text's marks: French spaces and
+    apostrophes, and no unit after a signed offset."""
+    if language == "fr":
+        for match in re.finditer(r" [:;!?]", text):
+            problems.append("%s: an ordinary space before %r in %r (U+00A0 or U+202F instead)"
+                            % (where, match.group()[1], text))
+        if "'" in text:
+            problems.append("%s: a straight apostrophe in %r (U+2019 instead)" % (where, text))
+    for match in UNIT_AFTER_OFFSET.finditer(text):
+        if match.group().startswith("%1") and not offset_in_placeholder:
+            continue
+        problems.append("%s: a unit after the signed offset in %r" % (where, match.group()))
+
+
+def check(path, current_sources, counted_sources, prefix="varnelo"):
     name = os.path.basename(path)
     language = ElementTree.parse(path).getroot().get("language")
-    if name != "varnelo_%s.ts" % language:
+    if name != "%s_%s.ts" % (prefix, language):
         problems.append("%s has the language attribute %r" % (name, language))
     forms = PLURAL_FORMS.get(language)
     if forms is None:
         problems.append("%s: the plural forms of %r are not known here (PLURAL_FORMS)" % (name, language))
     entries = messages(path)
+    if language in PLURAL_ONLY:
+        current_sources = counted_sources
     missing = current_sources - set(entries)
     extra = set(entries) - current_sources
     if missing:
@@ -113,10 +158,12 @@ def check(path, current_sources, counted_sources):
                 problems.append("%s: the placeholders differ in %r" % (where, text))
             if source.count("\n") != text.count("\n"):
                 problems.append("%s: the line breaks differ in %r" % (where, text))
-            if language == "fr":
-                for match in re.finditer(r" [:;!?]", text):
-                    problems.append("%s: an ordinary space before %r in %r (U+00A0 or U+202F instead)"
-                                    % (where, match.group()[1], text))
+            if prefix == "varnelo":
+                marks(where, language, text, offset_in_placeholder="Bias: %1" in source)
+            else:
+                markup(where, language, source, text)
+    if prefix != "varnelo" or language in PLURAL_ONLY:
+        return language
     for menu, sources in MENUS.items():
         keys = []
         for source in sources:
@@ -128,10 +175,116 @@ def check(path, current_sources, counted_sources):
                 keys.append(access_key(translation))
         if len(keys) != len(set(keys)):
             problems.append("%s: the %s menu's access keys repeat: %s" % (name, menu, keys))
+    return language
+
+
+# ---------------------------------------------------------------------------
+# The help page.
+
+TAG = re.compile(r"<(/?)([a-zA-Z0-9]+)([^>]*)>")
+HREF = re.compile(r'\bhref\s*=\s*"([^"]*)"')
+# The elements whose content is one text, as the help page tool takes them.
+TEXT_ELEMENT = re.compile(r"<(title|h1|h2|p|li|dt|dd|th|td)(\s[^>]*)?>(.*?)</\1\s*>", re.DOTALL)
+
+
+def words_of(html_text):
+    """The text of a piece of the page without its markup."""
+    return TAG.sub("", html_text)
+
+
+def markup(where, language, source, text):
+    """A help text's translation keeps its links in order and closes what it
+    opens; its words pass the same checks of marks as the program's."""
+    if HREF.findall(source) != HREF.findall(text):
+        problems.append("%s: the links differ in %r" % (where, text))
+    open_tags = []
+    for closing, tag, _ in TAG.findall(text):
+        if not closing:
+            open_tags.append(tag.lower())
+        elif not open_tags or open_tags.pop() != tag.lower():
+            problems.append("%s: </%s> closes nothing open in %r" % (where, tag, text))
+    if open_tags:
+        problems.append("%s: %s left open in %r" % (where, open_tags, text))
+    marks(where, language, words_of(text).replace("&nbsp;", "\u00a0"), offset_in_placeholder=False)
+
+
+class Structure(html.parser.HTMLParser):
+    """A page's structure: its block elements, ids and links, in order."""
+    BLOCKS = {"html", "head", "title", "body", "h1", "h2", "h3", "p", "ul", "ol", "li", "dl", "dt", "dd",
+              "table", "tr", "th", "td", "a"}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.parts = []
+        self.lang = None
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "html":
+            self.lang = attrs.get("lang")
+        if tag in self.BLOCKS or "id" in attrs:
+            self.parts.append((tag, attrs.get("id"), attrs.get("href")))
+
+
+def structure(page):
+    parser = Structure()
+    parser.feed(page)
+    return parser
+
+
+def texts_of(page):
+    return [" ".join(match.group(3).split()) for match in TEXT_ELEMENT.finditer(page)]
+
+
+def check_help(tool, lupdate, source_dir, app_dir, languages):
+    english_path = os.path.join(source_dir, "assets", "Pellicor.html")
+    with open(english_path, encoding="utf-8") as page:
+        english = page.read()
+    help_dir = os.path.join(source_dir, "assets", "help")
+    with tempfile.TemporaryDirectory() as scratch:
+        texts = os.path.join(scratch, "texts.cpp")
+        fresh = os.path.join(scratch, "fresh.ts")
+        subprocess.run([tool, "texts", english_path, texts], check=True)
+        subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", "-source-language", "en",
+                        texts, "-ts", fresh], check=True)
+        current = set(messages(fresh))
+    if len(current) < 100:
+        problems.append("the help page tool found only %d texts in the page" % len(current))
+    names = sorted(name for name in os.listdir(help_dir) if name.endswith(".ts"))
+    help_languages = {check(os.path.join(help_dir, name), current, set(), prefix="pellicor") for name in names}
+    for language in sorted(set(languages) - help_languages):
+        problems.append("the help page has no catalogue pellicor_%s.ts" % language)
+    english_structure = structure(english)
+    english_texts = texts_of(english)
+    for language in sorted(help_languages):
+        page_path = os.path.join(app_dir, "Pellicor_%s.html" % language)
+        if not os.path.isfile(page_path):
+            problems.append("%s was not built" % page_path)
+            continue
+        with open(page_path, encoding="utf-8") as page:
+            translated = page.read()
+        name = os.path.basename(page_path)
+        found = structure(translated)
+        if found.parts != english_structure.parts:
+            first = next((i for i, (a, b) in enumerate(zip(found.parts, english_structure.parts)) if a != b),
+                         min(len(found.parts), len(english_structure.parts)))
+            problems.append("%s differs in structure from the English page from its part %d: %s where it has %s"
+                            % (name, first, found.parts[first:first + 3], english_structure.parts[first:first + 3]))
+        if found.lang != language.replace("_", "-"):
+            problems.append("%s says its language is %r" % (name, found.lang))
+        translated_texts = texts_of(translated)
+        if len(translated_texts) != len(english_texts):
+            problems.append("%s has %d texts where the English page has %d"
+                            % (name, len(translated_texts), len(english_texts)))
+        for english_text, text in zip(english_texts, translated_texts):
+            if text == english_text:
+                problems.append("%s: left in English: %r" % (name, text[:70]))
+            marks(name, language, words_of(text).replace("&nbsp;", "\u00a0"), offset_in_placeholder=False)
+    return len(help_languages), len(current)
 
 
 def main():
-    lupdate, source_dir = sys.argv[1], sys.argv[2]
+    lupdate, source_dir, help_tool, app_dir = sys.argv[1:5]
     catalogues = os.path.join(source_dir, "assets", "translations")
     folders = [os.path.join(source_dir, folder) for folder in SOURCE_FOLDERS
                if os.path.isdir(os.path.join(source_dir, folder))]
@@ -148,11 +301,15 @@ def main():
     for name in REQUIRED:
         if name not in names:
             problems.append("%s is missing (the catalogues are %s)" % (name, names))
-    for name in names:
-        check(os.path.join(catalogues, name), current, counted)
+    languages = [check(os.path.join(catalogues, name), current, counted) for name in names]
+    if "varnelo_en.ts" not in names:
+        problems.append("varnelo_en.ts, the English plural forms, is missing")
+    pages, page_texts = check_help(help_tool, lupdate, source_dir, app_dir,
+                                   [language for language in languages if language not in PLURAL_ONLY])
     for problem in problems:
         print("FAIL:", problem)
-    print("%d catalogues, %d texts each: %s" % (len(names), len(current), "PASS" if not problems else "FAIL"))
+    print("%d catalogues, %d texts each; %d help pages, %d texts each: %s"
+          % (len(names), len(current), pages, page_texts, "PASS" if not problems else "FAIL"))
     return 1 if problems else 0
 
 
