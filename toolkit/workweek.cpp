@@ -3,19 +3,14 @@
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "tzdir.h"
+
 namespace toolkit {
 namespace {
-
-std::filesystem::path DefaultZoneTab() {
-    const char* directory = std::getenv("TZDIR");
-    return std::filesystem::path(directory != nullptr && *directory != '\0' ? directory : "/usr/share/zoneinfo") /
-           "zone.tab";
-}
 
 // ICU's weekend of a region ("SA"); Saturday and Sunday where ICU cannot say.
 Weekend WeekendOfRegion(const std::string& region) {
@@ -34,7 +29,7 @@ Weekend WeekendOfRegion(const std::string& region) {
 
 }  // namespace
 
-IcuWorkWeek::IcuWorkWeek() : IcuWorkWeek(DefaultZoneTab()) {}
+IcuWorkWeek::IcuWorkWeek() : IcuWorkWeek(DefaultTzDirectory() / "zone.tab") {}
 
 IcuWorkWeek::IcuWorkWeek(std::filesystem::path zoneTab) : zoneTab_(std::move(zoneTab)) {}
 

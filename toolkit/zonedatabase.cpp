@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
 #include "timecalc/tzfile.h"
 #include "timecalc/zoneperiods.h"
+#include "tzdir.h"
 
 namespace toolkit {
 namespace {
-
-std::filesystem::path DefaultDirectory() {
-    const char* directory = std::getenv("TZDIR");
-    return directory != nullptr && *directory != '\0' ? directory : "/usr/share/zoneinfo";
-}
 
 bool IsSafeZoneName(std::string_view name) {
     if (name.empty() || name.size() > 255 || name.front() == '/' || name.back() == '/') return false;
@@ -34,7 +29,7 @@ bool IsSafeZoneName(std::string_view name) {
 
 }  // namespace
 
-SystemZoneDatabase::SystemZoneDatabase() : SystemZoneDatabase(DefaultDirectory()) {}
+SystemZoneDatabase::SystemZoneDatabase() : SystemZoneDatabase(DefaultTzDirectory()) {}
 
 SystemZoneDatabase::SystemZoneDatabase(std::filesystem::path directory, MinuteCounter minutes)
     : directory_(std::move(directory)), minutes_(std::move(minutes)) {
