@@ -25,8 +25,12 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-// a mod b in [0:b) for b > 0: FloorMod(-1, 60) == 59.
-constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) * b; }
+// a mod b in [0:b) for b > 0: FloorMod(-1, 60) == 59. Any a is taken, the
+// least int64 too (worked from the remainder, nothing overflows).
+constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+    const std::int64_t remainder = a % b;
+    return remainder != 0 && ((remainder < 0) != (b < 0)) ? remainder + b : remainder;
+}
 
 // The first instant in (low, high] at which `reached` holds, given that it
 // does not hold at `low` and holds at `high`: a bisection, about

@@ -47,9 +47,8 @@ SunPosition SunFromJ2000(double days, double gmtHours) {
 SunPosition SunPositionAt(std::int64_t gmtSeconds) {
     // Whole days and the seconds of the day apart, so that no instant
     // overflows; they become a fraction of a day only at the last step.
-    const std::int64_t remainder = gmtSeconds % kSecondsPerDay;  // negative before 1970
-    const std::int64_t day = gmtSeconds / kSecondsPerDay - (remainder < 0 ? 1 : 0);
-    const std::int64_t secondOfDay = remainder < 0 ? remainder + kSecondsPerDay : remainder;
+    const std::int64_t day = FloorDiv(gmtSeconds, kSecondsPerDay);
+    const std::int64_t secondOfDay = FloorMod(gmtSeconds, kSecondsPerDay);
     const double days = static_cast<double>(day - kJ2000Days) +
                         static_cast<double>(secondOfDay - kJ2000SecondOfDay) / static_cast<double>(kSecondsPerDay);
     return SunFromJ2000(days, static_cast<double>(secondOfDay) / static_cast<double>(kSecondsPerHour));
