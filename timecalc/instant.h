@@ -46,6 +46,11 @@ constexpr std::int64_t FirstInstantWhere(std::int64_t low, std::int64_t high, Re
     return high;
 }
 
+// The minute of an instant: whole minutes since 1970-01-01 00:00 GMT,
+// counting down before it (MinuteNumber(-1) == -1). A new minute is a new
+// number, whatever any clock shows.
+constexpr std::int64_t MinuteNumber(std::int64_t gmtSeconds) { return FloorDiv(gmtSeconds, kSecondsPerMinute); }
+
 // Gregorian leap year, proleptic.
 constexpr bool IsLeapYear(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

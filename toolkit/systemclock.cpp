@@ -20,7 +20,7 @@ timecalc::HostReading LocalReadingOf(std::int64_t gmtSeconds) {
 timecalc::HostReading SystemClock::Read() const {
     const std::int64_t gmtSeconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::int64_t minute = timecalc::FloorDiv(gmtSeconds, timecalc::kSecondsPerMinute);
+    const std::int64_t minute = timecalc::MinuteNumber(gmtSeconds);
     if (minute != lastTzsetMinute_) {
         lastTzsetMinute_ = minute;
         tzset();

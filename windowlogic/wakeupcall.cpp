@@ -165,7 +165,7 @@ WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
     // one still to come is armed instead. The tz database looks at its files
     // at most once a minute, so the instant is looked up again at each new
     // minute only; a tick within the minute only compares.
-    const std::int64_t minute = timecalc::FloorDiv(now, kSecondsPerMinute);
+    const std::int64_t minute = timecalc::MinuteNumber(now);
     const std::int64_t armedAt = minute == checkedMinute_ ? armedAt_ : InstantOf(armed_, place);
     checkedMinute_ = minute;
     if (armedAt != armedAt_) {

@@ -174,7 +174,7 @@ private:
     std::optional<int> minuteOfDay_;  // the alarm's time of day, minutes [0:1439]; empty: Idle
     Occurrence armed_;                // the armed day
     std::int64_t armedAt_ = 0;        // its instant as last worked out, GMT seconds
-    std::int64_t checkedMinute_ = 0;  // the minute (GMT seconds / 60) at which armedAt_ was last looked up
+    std::int64_t checkedMinute_ = 0;  // the minute (timecalc::MinuteNumber) at which armedAt_ was last looked up
     bool hasRung_ = false;            // Snooze enabled: the alarm has rung since it was set
     bool ringing_ = false;            // the last tick rang
     // The ring now due: [ringFrom_, ringUntil_), GMT seconds. Empty: none.

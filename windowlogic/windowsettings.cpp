@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "clocktick.h"
+#include "formatchoice.h"
 #include "timecalc/format.h"
 
 namespace windowlogic {

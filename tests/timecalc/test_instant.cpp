@@ -38,4 +38,21 @@ TEST(Instant, FloorDivisionAndModuloRoundDownAndNeverOverflow) {
     }
 }
 
+// The tick notices a new minute by its number.
+TEST(Instant, MinuteNumberChangesExactlyOnTheMinute) {
+    using timecalc::MinuteNumber;
+    const std::int64_t day = timecalc::DaysFromCivil(2026, 3, 8) * timecalc::kSecondsPerDay;
+    EXPECT_EQ(MinuteNumber(day + 1 * 3600 + 59 * 60), MinuteNumber(day + 1 * 3600 + 59 * 60 + 59));
+    EXPECT_EQ(MinuteNumber(day + 1 * 3600 + 59 * 60 + 59) + 1, MinuteNumber(day + 2 * 3600));
+    EXPECT_EQ(MinuteNumber(0), 0);
+    EXPECT_EQ(MinuteNumber(59), 0);
+    EXPECT_EQ(MinuteNumber(60), 1);
+    // Before 1970 the minutes count down as the clock goes back.
+    EXPECT_EQ(MinuteNumber(-1), -1);
+    EXPECT_EQ(MinuteNumber(-60), -1);
+    EXPECT_EQ(MinuteNumber(-61), -2);
+    EXPECT_EQ(MinuteNumber(kLeast), kLeast / 60 - 1);
+    EXPECT_EQ(MinuteNumber(kMost), kMost / 60);
+}
+
 }  // namespace
