@@ -1,7 +1,5 @@
 #include "shownmoment.h"
 
-#include "biasstrip.h"
-
 #include "words.h"
 
 #include <cstdio>
@@ -22,16 +20,8 @@ using timecalc::kSecondsPerMinute;
 // another; a handful of rounds is more than any real place needs.
 constexpr int kMostRounds = 8;
 
-constexpr std::string_view kDot = " \xC2\xB7 ";  // U+00B7 MIDDLE DOT, UTF-8
-
 bool IsWholeHour(std::int64_t instant, int offset) {
     return (instant + kSecondsPerMinute * offset) % kSecondsPerHour == 0;
-}
-
-// The place's time at an instant with a weekday: "Monday 03:31 pm".
-std::string WeekdayAndTime(std::int64_t instant, int offsetMinutes, std::string_view hourMinutePattern) {
-    const timecalc::SerialDate moment = timecalc::SerialOfSeconds(instant + kSecondsPerMinute * offsetMinutes);
-    return timecalc::Format(moment, "dddd") + " " + timecalc::Format(moment, hourMinutePattern);
 }
 
 // "45 min", "3 h 23 min", "1 d 2 h" of a count of minutes >= 0.
@@ -55,6 +45,11 @@ std::string DistanceText(std::int64_t minutes, const Words& words) {
 }
 
 }  // namespace
+
+std::string WeekdayAndTime(std::int64_t instant, int offsetMinutes, std::string_view hourMinutePattern) {
+    const timecalc::SerialDate moment = timecalc::SerialOfSeconds(instant + kSecondsPerMinute * offsetMinutes);
+    return timecalc::Format(moment, "dddd") + " " + timecalc::Format(moment, hourMinutePattern);
+}
 
 std::int64_t NextWholeHour(std::int64_t instant, const timecalc::OffsetAt& place) {
     std::int64_t from = instant;  // the answer is after `from`, or `from` itself once it is a change
@@ -101,19 +96,9 @@ std::string ShownMomentLine(std::int64_t now, std::int64_t shown, int hostOffset
         const std::string distance = DistanceText((magnitude + kSecondsPerMinute / 2) / kSecondsPerMinute, words);
         line = Fill(difference > 0 ? words.later : words.earlier, {distance});
     }
-    line += kDot;
+    line += kPartSeparator;
     line += Fill(words.here, {WeekdayAndTime(shown, hostOffsetAtShownMinutes, hourMinutePattern)});
     return line;
-}
-
-std::string MarkerTooltip(std::string_view listText, std::int64_t shown, int placeOffsetMinutes,
-                          std::string_view hourMinutePattern) {
-    std::string text(listText);
-    text += kDot;
-    text += WeekdayAndTime(shown, placeOffsetMinutes, hourMinutePattern);
-    text += kDot;
-    text += "GMT" + SignedHours(placeOffsetMinutes);
-    return text;
 }
 
 }  // namespace windowlogic

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "markertooltip.h"  // MarkerTooltip's old home, until its callers include markertooltip.h
 #include "timecalc/civillookup.h"
 #include "words.h"
 
@@ -52,12 +53,12 @@ std::int64_t PreviousWholeHour(std::int64_t instant, const timecalc::OffsetAt& p
 std::string ShownMomentLine(std::int64_t now, std::int64_t shown, int hostOffsetAtShownMinutes,
                             std::string_view hourMinutePattern, const Words& words);
 
-// A map marker's tooltip: the place's list text, its weekday and time at
-// `shown`, and its offset from GMT then, joined by " · ":
-//   "Osaka (Japan) · Monday 03:31 pm · GMT+09:00"
-// Offsets read "GMT+05:30", "GMT-03:30", "GMT+00:00" (hours and minutes, two
-// digits each). `placeOffsetMinutes`: minutes east of GMT at `shown`.
-std::string MarkerTooltip(std::string_view listText, std::int64_t shown, int placeOffsetMinutes,
-                          std::string_view hourMinutePattern);
+// The separator of the parts of the line above and of a marker's tooltip
+// (markertooltip.h): " · ", U+00B7 MIDDLE DOT in UTF-8.
+inline constexpr std::string_view kPartSeparator = " \xC2\xB7 ";
+
+// A clock's weekday and time at an instant, the clock `offsetMinutes` east of
+// GMT, the time in `hourMinutePattern`: "Monday 03:31 pm".
+std::string WeekdayAndTime(std::int64_t instant, int offsetMinutes, std::string_view hourMinutePattern);
 
 }  // namespace windowlogic

@@ -20,7 +20,6 @@ namespace {
 
 using timecalc::kSecondsPerDay;
 constexpr std::int64_t kDaySeconds = kSecondsPerDay;
-using windowlogic::MarkerTooltip;
 using windowlogic::NextWholeHour;
 using windowlogic::PreviousWholeHour;
 using windowlogic::ShownMomentLine;
@@ -208,21 +207,17 @@ TEST(ShownMoment, KeysAcrossNewYorksSpringChange) {
 // Lord Howe from noon the day before each of its changes of 2027 to noon the
 // day after: Right steps one whole hour of its clock at a time (24 of them in
 // April, where 01:30-02:00 comes twice but 01:00 and 02:00 are shown once each; 23
-// in October, where 02:00 is skipped), Left steps back the same way, and
-// PageDown from the noon before lands on the other clock.
+// in October, where 02:00 is skipped), and Left steps back the same way.
 TEST(ShownMoment, LordHoweADayEitherSideOfItsChanges) {
     ScopedTz tz("Australia/Lord_Howe");
     struct DayCase {
         std::int64_t noonBefore;
         int steps;
         const char* noonAfter;
-        const char* dayLater;  // tooltip 24 hours after the noon before
     };
     const DayCase cases[] = {
-        {GmtSeconds(2027, 4, 3, 1), 24, "Sun 2027-04-04 12:00:00 +1030",
-         "Lord Howe Island (Australia) \xC2\xB7 Sunday 11:30 am \xC2\xB7 GMT+10:30"},
-        {GmtSeconds(2027, 10, 2, 1, 30), 23, "Sun 2027-10-03 12:00:00 +1100",
-         "Lord Howe Island (Australia) \xC2\xB7 Sunday 12:30 pm \xC2\xB7 GMT+11:00"},
+        {GmtSeconds(2027, 4, 3, 1), 24, "Sun 2027-04-04 12:00:00 +1030"},
+        {GmtSeconds(2027, 10, 2, 1, 30), 23, "Sun 2027-10-03 12:00:00 +1100"},
     };
     for (const DayCase& c : cases) {
         SCOPED_TRACE(Reading(c.noonBefore));
@@ -236,8 +231,6 @@ TEST(ShownMoment, LordHoweADayEitherSideOfItsChanges) {
         EXPECT_EQ(Reading(shown), c.noonAfter);
         for (int i = 0; i < c.steps; ++i) shown = PreviousWholeHour(shown, kPlace);
         EXPECT_EQ(shown, c.noonBefore);
-        const std::int64_t dayLater = c.noonBefore + kDaySeconds;
-        EXPECT_EQ(MarkerTooltip("Lord Howe Island (Australia)", dayLater, COffsetMinutes(dayLater), k12), c.dayLater);
     }
 }
 
@@ -318,42 +311,6 @@ TEST(ShownMoment, HostClockAtTheEdges) {
         std::strftime(text, sizeof text, c.pattern == k12 ? "%A %I:%M" : "%A %H:%M", &local);
         const std::string byC = std::string(text) + (c.pattern == k12 ? (local.tm_hour < 12 ? " am" : " pm") : "");
         EXPECT_EQ(here, byC) << c.zone << " " << Reading(c.shown);
-    }
-}
-
-// The marker's tooltip: list text, the place's weekday and time, its offset.
-TEST(ShownMoment, MarkerTooltips) {
-    struct TooltipCase {
-        const char* zone;
-        const char* listText;
-        std::int64_t shown;
-        std::string_view pattern;
-        const char* tooltip;
-    };
-    const std::int64_t monday = GmtSeconds(2027, 3, 15, 6, 31);
-    const TooltipCase cases[] = {
-        {"Asia/Tokyo", "Osaka (Japan)", monday, k12, "Osaka (Japan) \xC2\xB7 Monday 03:31 pm \xC2\xB7 GMT+09:00"},
-        {"Asia/Tokyo", "Osaka (Japan)", monday, k24, "Osaka (Japan) \xC2\xB7 Monday 15:31 \xC2\xB7 GMT+09:00"},
-        {"Asia/Kolkata", "Mumbai (India)", monday, k12, "Mumbai (India) \xC2\xB7 Monday 12:01 pm \xC2\xB7 GMT+05:30"},
-        {"Asia/Kathmandu", "Kathmandu (Nepal)", monday, k24, "Kathmandu (Nepal) \xC2\xB7 Monday 12:16 \xC2\xB7 GMT+05:45"},
-        {"America/St_Johns", "St. John's (Canada)", GmtSeconds(2027, 1, 4, 3, 30), k12,
-         "St. John's (Canada) \xC2\xB7 Monday 12:00 am \xC2\xB7 GMT-03:30"},
-        {"Europe/London", "London (UK)", GmtSeconds(2027, 1, 1), k24, "London (UK) \xC2\xB7 Friday 00:00 \xC2\xB7 GMT+00:00"},
-        {"America/New_York", "New York (USA)", GmtSeconds(2027, 11, 7, 5, 30), k12,
-         "New York (USA) \xC2\xB7 Sunday 01:30 am \xC2\xB7 GMT-04:00"},
-        {"America/New_York", "New York (USA)", GmtSeconds(2027, 11, 7, 6, 30), k12,
-         "New York (USA) \xC2\xB7 Sunday 01:30 am \xC2\xB7 GMT-05:00"},
-        {"Pacific/Chatham", "Chatham Islands (New Zealand)", GmtSeconds(2027, 9, 25, 14), k24,
-         "Chatham Islands (New Zealand) \xC2\xB7 Sunday 03:45 \xC2\xB7 GMT+13:45"},
-        // Across the date line, the same instant: Tuesday and Sunday.
-        {"Pacific/Kiritimati", "Kiritimati (Kiribati)", GmtSeconds(2027, 3, 15, 10), k12,
-         "Kiritimati (Kiribati) \xC2\xB7 Tuesday 12:00 am \xC2\xB7 GMT+14:00"},
-        {"Pacific/Pago_Pago", "Pago Pago (American Samoa)", GmtSeconds(2027, 3, 15, 10), k12,
-         "Pago Pago (American Samoa) \xC2\xB7 Sunday 11:00 pm \xC2\xB7 GMT-11:00"},
-    };
-    for (const TooltipCase& c : cases) {
-        ScopedTz tz(c.zone);
-        EXPECT_EQ(MarkerTooltip(c.listText, c.shown, COffsetMinutes(c.shown), c.pattern), c.tooltip) << c.zone;
     }
 }
 
