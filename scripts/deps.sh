@@ -33,6 +33,7 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file  # packaging checks
   python3-ephem                      # the sun's position, an independent check of day and night
   python3-icalendar                  # an independent reader of the calendar event files the program writes
+  python3-gi                         # Gio: the tests' own StatusNotifierWatcher, a panel's calls to the status icon
 )
 # Further, for the package's own check (packaging/check.sh), not part of the test run.
 check_packages=(
