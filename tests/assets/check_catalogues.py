@@ -233,7 +233,8 @@ def structure(page):
 
 
 def texts_of(page):
-    return [" ".join(match.group(3).split()) for match in TEXT_ELEMENT.finditer(page)]
+    # Runs of ASCII blanks only: a no-break space is part of the text.
+    return [re.sub(r"[ \t\r\n]+", " ", match.group(3)).strip(" ") for match in TEXT_ELEMENT.finditer(page)]
 
 
 def check_help(tool, lupdate, source_dir, app_dir, languages):

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
 #include <filesystem>
@@ -87,10 +88,12 @@ protected:
     }
 
     // A text as the program shows it in the page's language: its access key's
-    // "&" gone, "&&" a plain "&".
+    // "&" gone (and with it Japanese's "(&T)"), "&&" a plain "&".
     std::string Shown(const char* context, const char* source) const {
         QString text = catalogue_.translate(context, source);
         if (text.isEmpty()) text = QString::fromUtf8(source);
+        static const QRegularExpression kJapaneseKey(QStringLiteral("\\(&[^&]\\)$"));  // "ファイル(&F)"
+        text.remove(kJapaneseKey);
         text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
         text.remove(u'&');
         text.replace(u'\x01', u'&');
