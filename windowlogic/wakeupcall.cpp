@@ -40,7 +40,7 @@ std::string Difference(std::int64_t seconds) {
 
 std::int64_t WakeupCall::InstantOf(const Occurrence& occurrence, const OffsetAt& place) const {
     const timecalc::CivilInstant found =
-        timecalc::InstantOfLocal(occurrence.day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+        timecalc::InstantOfLocal(occurrence.day * kSecondsPerDay + minuteOfDay_ * kSecondsPerMinute, place);
     return occurrence.later ? found.second : found.first;
 }
 
@@ -49,7 +49,7 @@ WakeupCall::Occurrence WakeupCall::NextAfter(std::int64_t fromDay, std::int64_t 
     // Days more than two before the place's day at `after` are long past.
     for (std::int64_t day = std::max(fromDay, DayOf(after, place) - 2);; ++day) {
         const timecalc::CivilInstant found =
-            timecalc::InstantOfLocal(day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+            timecalc::InstantOfLocal(day * kSecondsPerDay + minuteOfDay_ * kSecondsPerMinute, place);
         if (found.first > after) return {day, false};
         // The second showing of a time shown twice, unless the first has rung.
         if (found.second > after && !(lastReached_ && *lastReached_ >= found.first)) return {day, true};
@@ -62,7 +62,7 @@ std::pair<WakeupCall::Occurrence, std::int64_t> WakeupCall::LatestReached(std::i
     const std::int64_t lastDay = DayOf(now, place) + 1;
     for (std::int64_t day = std::max(armed_.day, lastDay - 3); day <= lastDay; ++day) {
         const timecalc::CivilInstant found =
-            timecalc::InstantOfLocal(day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+            timecalc::InstantOfLocal(day * kSecondsPerDay + minuteOfDay_ * kSecondsPerMinute, place);
         if (found.first >= latest.second && found.first <= now) latest = {{day, false}, found.first};
         if (found.kind == timecalc::CivilKind::Repeated && found.second >= latest.second && found.second <= now)
             latest = {{day, true}, found.second};
@@ -77,7 +77,6 @@ void WakeupCall::Arm(const Occurrence& occurrence, const OffsetAt& place) {
 
 void WakeupCall::ForgetRings() {
     hasRung_ = false;
-    ringing_ = false;
     ringFrom_.reset();
     lastRingStart_.reset();
     lastReached_.reset();
@@ -115,6 +114,7 @@ WakeupCall::Update WakeupCall::Set(std::string_view alarmText, std::string_view 
     } else {
         Arm(NextAfter(DayOf(now, place) - 1, now, place), place);
     }
+    state_ = State::Armed;
     update.remaining = Countdown(now);
     return update;
 }
@@ -129,15 +129,15 @@ WakeupCall::Update WakeupCall::Snooze(std::string_view alarmFormat, std::int64_t
         minuteOfDay_ = static_cast<int>(timecalc::FloorMod(local, kSecondsPerDay) / kSecondsPerMinute);
         const std::int64_t day = timecalc::FloorDiv(local, kSecondsPerDay);
         const timecalc::CivilInstant found =
-            timecalc::InstantOfLocal(day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute, place);
+            timecalc::InstantOfLocal(day * kSecondsPerDay + minuteOfDay_ * kSecondsPerMinute, place);
         // A time shown twice: the pass the instant is in.
         return Occurrence{day, found.kind == timecalc::CivilKind::Repeated && instant >= found.second};
     };
     Arm(occurrenceAt(lastRingStart_.value_or(now) + kSnoozeSeconds), place);
     if (armedAt_ <= now) Arm(occurrenceAt(now + kSnoozeSeconds), place);
 
-    update.ringEnds = ringing_;
-    ringing_ = false;
+    update.ringEnds = state_ == State::Ringing;
+    state_ = State::Armed;
     ringFrom_.reset();
     countSince_ = false;
     update.alarmText = timecalc::Format(WakeupAt(), alarmFormat);
@@ -148,8 +148,8 @@ WakeupCall::Update WakeupCall::Snooze(std::string_view alarmFormat, std::int64_t
 WakeupCall::Update WakeupCall::Cancel() {
     Update update;
     if (!EnabledButtons().cancel) return update;
-    minuteOfDay_.reset();
-    update.ringEnds = ringing_;
+    update.ringEnds = state_ == State::Ringing;
+    state_ = State::Idle;
     ForgetRings();
     update.stopSound = true;
     update.showMap = true;
@@ -158,7 +158,7 @@ WakeupCall::Update WakeupCall::Cancel() {
 
 WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
     Update update;
-    if (!minuteOfDay_) return update;
+    if (state_ == State::Idle) return update;
 
     // The same day and time may stand for another instant now (the zone's
     // rules were read anew): one already passed is not rung late, the next
@@ -203,13 +203,14 @@ WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
         Arm(NextAfter(reached.day + 1, now, place), place);
     }
 
-    const bool wasRinging = ringing_;
-    ringing_ = ringFrom_ && *ringFrom_ <= now && now < ringUntil_;
-    update.ringBegins = ringing_ && !wasRinging;
-    update.ringEnds = wasRinging && !ringing_;
+    const bool wasRinging = state_ == State::Ringing;
+    const bool ringing = ringFrom_ && *ringFrom_ <= now && now < ringUntil_;
+    state_ = ringing ? State::Ringing : State::Armed;
+    update.ringBegins = ringing && !wasRinging;
+    update.ringEnds = wasRinging && !ringing;
     if (update.ringBegins) lastRingStart_ = ringFrom_;
     if (!update.ringBegins) update.minutesLate = 0;
-    if (ringing_) {
+    if (ringing) {
         hasRung_ = true;
         update.ring = true;
     } else {
@@ -220,24 +221,21 @@ WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
 }
 
 void WakeupCall::PlaceChanged(std::int64_t now, const OffsetAt& place) {
-    if (!minuteOfDay_) return;
+    if (state_ == State::Idle) return;
     const std::int64_t after = std::max(now, lastReached_.value_or(now));
     Arm(NextAfter(DayOf(now, place) - 1, after, place), place);
 }
 
-WakeupCall::State WakeupCall::CurrentState() const {
-    if (!minuteOfDay_) return State::Idle;
-    return ringing_ ? State::Ringing : State::Armed;
-}
+WakeupCall::State WakeupCall::CurrentState() const { return state_; }
 
 WakeupCall::Buttons WakeupCall::EnabledButtons() const {
-    const bool idle = CurrentState() == State::Idle;
+    const bool idle = state_ == State::Idle;
     return {.set = idle, .cancel = !idle, .snooze = !idle && hasRung_};
 }
 
 timecalc::SerialDate WakeupCall::WakeupAt() const {
-    if (!minuteOfDay_) return 0;
-    return timecalc::SerialOfSeconds(armed_.day * kSecondsPerDay + *minuteOfDay_ * kSecondsPerMinute);
+    if (state_ == State::Idle) return 0;
+    return timecalc::SerialOfSeconds(armed_.day * kSecondsPerDay + minuteOfDay_ * kSecondsPerMinute);
 }
 
 std::string WakeupCall::AlarmTextOfScroll(int minutes, std::string_view alarmFormat) {
@@ -254,9 +252,7 @@ WakeupCall::Notice WakeupCall::NoticeOf(std::string_view alarmText, std::string_
                   .critical = !missed};
     if (missed) {
         notice.title = Fill(words.missed, {alarmText});
-    } else if (minutesLate == 1) {
-        notice.title = Fill(words.oneMinuteLate, {alarmText});
-    } else if (minutesLate > 1) {
+    } else if (minutesLate > 0) {
         notice.title = Fill(words.minutesLate(minutesLate), {alarmText});
     }
     return notice;

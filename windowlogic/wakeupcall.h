@@ -1,17 +1,25 @@
-// The wakeup call as a state machine in plain code: an alarm at a time of day
-// on the selected place's clock, checked by the tick once a second. The
-// window hands in the host clock's instant (GMT seconds) and the place's
-// offset as a function of the instant, and shows what each step returns;
-// nothing here touches a widget or a sound.
-//
-//   state     WakeupAt              Set       Cancel    Snooze
-//   Idle      0                     enabled   disabled  disabled
-//   Armed     day and time armed    disabled  enabled   disabled until the first ring
-//   Ringing   (the next day's)      disabled  enabled   enabled
-//
-// Idle --Set--> Armed --armed instant reached--> Ringing for a minute, with
-// the next day's instant armed --minute over--> Armed. Snooze (Armed after a
-// ring, or Ringing) --> Armed ten minutes on; Cancel --> Idle.
+// The wakeup call: an alarm at a time of day on the selected place's clock,
+// a state machine in plain code that the window's tick checks once a second.
+// It is handed the host clock's instant (GMT seconds) and the place's offset
+// as a function of the instant, and answers with what the window shows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "timecalc/civillookup.h"
+#include "timecalc/serialdate.h"
+#include "words.h"
+
+namespace windowlogic {
+
+// The wakeup call's rules in full
+// -------------------------------
+// Nothing here touches a widget or a sound: the window shows what each step
+// returns.
 //
 // The alarm is held as what the user set: a time of day on the place's clock
 // (and the civil day it next falls on). The instant at which it rings is that
@@ -48,22 +56,18 @@
 // The countdown is the real time between instants: set at 22:00 EST on 13
 // March 2027 for 07:00 it shows 08:00:00. After a ring it shows the time since
 // that ring's alarm instant, until Snooze, Set or the next ring.
-#pragma once
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-
-#include "timecalc/civillookup.h"
-#include "timecalc/serialdate.h"
-#include "words.h"
-
-namespace windowlogic {
-
 class WakeupCall {
 public:
+    // The states, each set by the transition that enters it, and the buttons
+    // each offers (EnabledButtons):
+    //   state     WakeupAt              Set       Cancel    Snooze
+    //   Idle      0                     enabled   disabled  disabled
+    //   Armed     day and time armed    disabled  enabled   disabled until the first ring
+    //   Ringing   (the next day's)      disabled  enabled   enabled
+    // Idle --Set--> Armed --armed instant reached (Tick)--> Ringing for a
+    // minute, with the next day's instant armed --minute over (Tick)--> Armed.
+    // Snooze (Armed after a ring, or Ringing) --> Armed ten minutes on;
+    // Cancel --> Idle.
     enum class State { Idle, Armed, Ringing };
 
     // Minutes east of GMT of the selected place at an instant.
@@ -141,8 +145,10 @@ public:
     // The desktop notice of a ring or a missed one. alarmText: the alarm time
     // in the alarm format. On time: "Wakeup Call", "07:00 am in Osaka
     // (Japan)". Late by 4 minutes: "Wakeup Call 07:00 am (4 minutes late)",
-    // same body. Missed: "Wakeup Call 07:00 am missed", same body, and of
-    // normal urgency where a ring's notice is critical.
+    // same body; late by any number of minutes, 1 included, the form of
+    // words.minutesLate for that count (a catalogue's one-count form says
+    // "(1 minute late)"). Missed: "Wakeup Call 07:00 am missed", same body,
+    // and of normal urgency where a ring's notice is critical.
     struct Notice {
         std::string title;
         std::string body;
@@ -166,17 +172,17 @@ private:
     // The latest occurrence at or before `now` from the armed one on, and its instant.
     std::pair<Occurrence, std::int64_t> LatestReached(std::int64_t now, const OffsetAt& place) const;
     void Arm(const Occurrence& occurrence, const OffsetAt& place);
-    // No ring due, rung or ringing: Snooze not offered, the countdown to the
-    // armed instant. Set and Cancel start from here.
+    // No ring due or rung: Snooze not offered, the countdown to the armed
+    // instant. Set and Cancel start from here, each then entering its state.
     void ForgetRings();
     std::string Countdown(std::int64_t now) const;
 
-    std::optional<int> minuteOfDay_;  // the alarm's time of day, minutes [0:1439]; empty: Idle
+    State state_ = State::Idle;
+    int minuteOfDay_ = 0;             // the alarm's time of day, minutes [0:1439]; unless Idle
     Occurrence armed_;                // the armed day
     std::int64_t armedAt_ = 0;        // its instant as last worked out, GMT seconds
     std::int64_t checkedMinute_ = 0;  // the minute (timecalc::MinuteNumber) at which armedAt_ was last looked up
     bool hasRung_ = false;            // Snooze enabled: the alarm has rung since it was set
-    bool ringing_ = false;            // the last tick rang
     // The ring now due: [ringFrom_, ringUntil_), GMT seconds. Empty: none.
     std::optional<std::int64_t> ringFrom_;
     std::int64_t ringUntil_ = 0;

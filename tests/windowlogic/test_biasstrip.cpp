@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "tests/support/english_words.h"
 #include "locations/zonetable.h"
 #include "windowlogic/biasstrip.h"
 #include "windowlogic/placeoffset.h"
@@ -65,7 +66,7 @@ TEST(BiasStripTexts, Segments) {
          "Current GMT Bias: +01:00 Hours", "Local Time Bias: +01:00 Hours"},
     };
     for (const Case& c : cases) {
-        const windowlogic::BiasStripTexts texts = BiasStripTextsFor(c.offsetText, c.zoneBias, c.localBias, windowlogic::EnglishWords());
+        const windowlogic::BiasStripTexts texts = BiasStripTextsFor(c.offsetText, c.zoneBias, c.localBias, testsupport::EnglishWords());
         EXPECT_EQ(texts.standard, c.standard) << c.what;
         EXPECT_EQ(texts.current, c.current) << c.what;
         EXPECT_EQ(texts.local, c.local) << c.what;
@@ -93,13 +94,13 @@ TEST(BiasStripTexts, PagoPagoSeesKiritimatiADayAndAnHourAhead) {
     table->Cell(0, locations::kZoneName) = "Pacific/Kiritimati";
     toolkit::SystemZoneDatabase database;
     const windowlogic::PlaceOffset place = windowlogic::PlaceOffsetAt(*table, 0, host.gmtSeconds, &database);
-    const windowlogic::BiasStripTexts texts = BiasStripTextsFor("840", place.zoneBias, host.localBias, windowlogic::EnglishWords());
+    const windowlogic::BiasStripTexts texts = BiasStripTextsFor("840", place.zoneBias, host.localBias, testsupport::EnglishWords());
     EXPECT_EQ(host.localBias, 660);
     EXPECT_EQ(texts.standard, "Std. GMT Bias: +14:00 Hours");
     EXPECT_EQ(texts.current, "Current GMT Bias: +14:00 Hours");
     EXPECT_EQ(texts.local, "Local Time Bias: +25:00 Hours");
     // And the other way round.
-    EXPECT_EQ(BiasStripTextsFor("-660", -660, -840, windowlogic::EnglishWords()).local, "Local Time Bias: -25:00 Hours");
+    EXPECT_EQ(BiasStripTextsFor("-660", -660, -840, testsupport::EnglishWords()).local, "Local Time Bias: -25:00 Hours");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english_words.h"
 #include "locations/zonetable.h"
 #include "tests/support/fake_zonedatabase.h"
 #include "tests/support/test_paths.h"
@@ -286,7 +287,7 @@ TEST(PlaceClock, ZoneNowIsTheInstantOnThePlacesClock) {
         const windowlogic::PlaceClock clock = windowlogic::PlaceClockAt(*table, 0, {c.gmt, 300}, nullptr);
         EXPECT_EQ(timecalc::SecondsOfSerial(clock.ZoneNow()), timecalc::SecondsOfSerial(c.zoneNow)) << c.offset;
         EXPECT_EQ(clock.standardText, c.offset);
-        EXPECT_EQ(clock.DaylightCaption(windowlogic::EnglishWords()), "Standard Time");
+        EXPECT_EQ(clock.DaylightCaption(testsupport::EnglishWords()), "Standard Time");
     }
     // No place selected: GMT, offset 0.
     EXPECT_EQ(windowlogic::PlaceClockAt(*table, -1, {Gmt(1999, 7, 1, 17, 0), 300}, nullptr).row, -1);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english_words.h"
 #include "windowlogic/shownmoment.h"
 #include "tests/support/tz_reference.h"
 #include "timecalc/format.h"
@@ -269,11 +270,11 @@ TEST(ShownMoment, DistanceWording) {
     };
     const std::int64_t shown = GmtSeconds(2027, 3, 15, 18);
     for (const LineCase& c : cases) {
-        EXPECT_EQ(ShownMomentLine(shown - c.difference, shown, 0, k12, windowlogic::EnglishWords()),
+        EXPECT_EQ(ShownMomentLine(shown - c.difference, shown, 0, k12, testsupport::EnglishWords()),
                   std::string(c.distance) + " \xC2\xB7 here Monday 06:00 pm")
             << c.difference;
     }
-    EXPECT_EQ(ShownMomentLine(shown + 26 * 3600, shown, 0, k24, windowlogic::EnglishWords()), "1 d 2 h ago \xC2\xB7 here Monday 18:00");
+    EXPECT_EQ(ShownMomentLine(shown + 26 * 3600, shown, 0, k24, testsupport::EnglishWords()), "1 d 2 h ago \xC2\xB7 here Monday 18:00");
 }
 
 // The host's weekday and time at the shown moment, the host being a zone of
@@ -302,7 +303,7 @@ TEST(ShownMoment, HostClockAtTheEdges) {
     const std::int64_t now = GmtSeconds(2027, 3, 15, 18, 37);
     for (const HostCase& c : cases) {
         ScopedTz tz(c.zone);
-        const std::string line = ShownMomentLine(now, c.shown, COffsetMinutes(c.shown), c.pattern, windowlogic::EnglishWords());
+        const std::string line = ShownMomentLine(now, c.shown, COffsetMinutes(c.shown), c.pattern, testsupport::EnglishWords());
         const std::string here = line.substr(line.find("here ") + 5);
         EXPECT_EQ(here, c.here) << c.zone << " " << Reading(c.shown);
 

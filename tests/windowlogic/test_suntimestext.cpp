@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/english_words.h"
 #include "locations/zonetable.h"
 #include "windowlogic/suntimestext.h"
 #include "timecalc/format.h"
@@ -74,8 +75,8 @@ class SunTimesTextTable : public testing::TestWithParam<TextCase> {};
 
 TEST_P(SunTimesTextTable, InBothPatterns) {
     const TextCase& c = GetParam();
-    EXPECT_EQ(SunTimesText(c.times, c.offsets, timecalc::kTime12, windowlogic::EnglishWords()), c.twelveHour);
-    EXPECT_EQ(SunTimesText(c.times, c.offsets, timecalc::kTime24, windowlogic::EnglishWords()), c.twentyFourHour);
+    EXPECT_EQ(SunTimesText(c.times, c.offsets, timecalc::kTime12, testsupport::EnglishWords()), c.twelveHour);
+    EXPECT_EQ(SunTimesText(c.times, c.offsets, timecalc::kTime24, testsupport::EnglishWords()), c.twentyFourHour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SunTimesTextTable, testing::ValuesIn(kTextCases),
@@ -150,7 +151,7 @@ TEST(SunTimesForDay, AtTheMarkerOnThePlaceDay) {
         ASSERT_TRUE(times);
         EXPECT_EQ(*times, timecalc::SunTimesOf(64.5, -21.9, day, day + 24 * kHour));
         // Reykjavik at midsummer: the sunset after midnight.
-        EXPECT_EQ(SunTimesText(*times, gmt, timecalc::kTime24, windowlogic::EnglishWords()).substr(0, 8), "Sunrise ");
+        EXPECT_EQ(SunTimesText(*times, gmt, timecalc::kTime24, testsupport::EnglishWords()).substr(0, 8), "Sunrise ");
         EXPECT_GT(times->sunset, day + 24 * kHour);
     }
     EXPECT_FALSE(windowlogic::SunTimesForDay(table, 8, gmt, day));

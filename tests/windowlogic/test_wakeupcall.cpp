@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/english_words.h"
 #include "windowlogic/wakeupcall.h"
 #include "tests/support/tz_reference.h"
 #include "tests/support/wakeup_rings.h"
@@ -464,13 +465,18 @@ TEST(WakeupCallTexts, NoticeSaysWhenAndWhereAndHowLateOrMissed) {
         {"07:00 am", "Osaka (Japan)", 0, false, {"Wakeup Call", "07:00 am in Osaka (Japan)", true}},
         {"07:00 am", "Osaka (Japan)", 4, false,
          {"Wakeup Call 07:00 am (4 minutes late)", "07:00 am in Osaka (Japan)", true}},
-        {"19:00", "Lima (Peru)", 1, false, {"Wakeup Call 19:00 (1 minute late)", "19:00 in Lima (Peru)", true}},
+        {"19:00", "Lima (Peru)", 60, false, {"Wakeup Call 19:00 (60 minutes late)", "19:00 in Lima (Peru)", true}},
         {"07:00 am", "Osaka (Japan)", 0, true, {"Wakeup Call 07:00 am missed", "07:00 am in Osaka (Japan)", false}},
         {"19:00", "Lima (Peru)", 0, true, {"Wakeup Call 19:00 missed", "19:00 in Lima (Peru)", false}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WakeupCall::NoticeOf(c.alarmText, c.place, c.minutesLate, c.missed, windowlogic::EnglishWords()), c.notice);
+        EXPECT_EQ(WakeupCall::NoticeOf(c.alarmText, c.place, c.minutesLate, c.missed, testsupport::EnglishWords()), c.notice);
     }
+    // A minute late is the one-count form of the same counted text, as a
+    // catalogue gives it (English's own says "1 minute late").
+    windowlogic::Words words = testsupport::EnglishWords();
+    words.minutesLate = [](int n) { return n == 1 ? std::string("Wakeup Call %1 (a minute late)") : std::string("?"); };
+    EXPECT_EQ(WakeupCall::NoticeOf("19:00", "Lima (Peru)", 1, false, words).title, "Wakeup Call 19:00 (a minute late)");
 }
 
 // --- buttons through every transition -------------------------------------
@@ -549,7 +555,7 @@ TEST(WakeupCallTexts, ScrollBarWritesTheAlarmText) {
 }
 
 TEST(WakeupCallTexts, PanelCaptionNamesThePlaceOnItsOwnLine) {
-    EXPECT_EQ(WakeupCall::PanelCaption("Tokyo, Japan", windowlogic::EnglishWords()), "Wakeup Call will occur at:\nTokyo, Japan time");
+    EXPECT_EQ(WakeupCall::PanelCaption("Tokyo, Japan", testsupport::EnglishWords()), "Wakeup Call will occur at:\nTokyo, Japan time");
 }
 
 }  // namespace
