@@ -49,7 +49,7 @@ void PanelIcon::Make() {
     menu_->addActions(items_);
     tray_->setContextMenu(menu_.get());
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger) emit activated();
+        if (reason == QSystemTrayIcon::Trigger) Activated();
     });
     // A panel of the D-Bus kind going away: its watcher leaves the bus.
     watcher_ = new QDBusServiceWatcher(kWatcherService, QDBusConnection::sessionBus(),
@@ -77,7 +77,7 @@ void PanelIcon::ShowLines() {
 void PanelIcon::CheckPanel() {
     if (!shown_) return;
     const bool available = PanelAvailable();
-    if (panelSeen_ && !available) emit panelGone();
+    if (panelSeen_ && !available) PanelGone();
     panelSeen_ = available;
 }
 

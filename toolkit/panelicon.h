@@ -13,7 +13,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QDBusServiceWatcher;
@@ -22,7 +24,43 @@ class QSystemTrayIcon;
 
 namespace toolkit {
 
-class PanelIcon final : public QObject {
+// The seam the window speaks to; PanelIcon is the real one, tests use
+// FakeStatusIcon (tests/support/fake_statusicon.h).
+class StatusIcon {
+public:
+    virtual ~StatusIcon() = default;
+
+    // Whether a panel takes status icons now.
+    virtual bool PanelAvailable() = 0;
+    // Shows or hides the icon.
+    virtual void SetShown(bool shown) = 0;
+    virtual bool Shown() const = 0;
+    // The places' lines, "Tokyo 23:00, night": the tooltip, one a line, and
+    // the menu's inactive lines.
+    virtual void SetLines(const QStringList& lines) = 0;
+
+    // Runs on the event loop when the icon is clicked (activated with the
+    // primary button, or Activate over D-Bus), not when its menu is asked for.
+    void SetActivatedHandler(std::function<void()> handler) { activated_ = std::move(handler); }
+    // Runs when, while the icon is shown, the panel that showed it went away
+    // and no other takes it (PanelAvailable turned false).
+    void SetPanelGoneHandler(std::function<void()> handler) { panelGone_ = std::move(handler); }
+
+protected:
+    void Activated() const {
+        if (activated_) activated_();
+    }
+    void PanelGone() const {
+        if (panelGone_) panelGone_();
+    }
+
+private:
+    std::function<void()> activated_;
+    std::function<void()> panelGone_;
+};
+
+// The real icon, through QSystemTrayIcon.
+class PanelIcon final : public QObject, public StatusIcon {
     Q_OBJECT
 
 public:
@@ -33,35 +71,27 @@ public:
     PanelIcon(const PanelIcon&) = delete;
     PanelIcon& operator=(const PanelIcon&) = delete;
 
-    // Whether a panel takes status icons now: QSystemTrayIcon's answer. The
-    // first call (or the first show) settles Qt on D-Bus or X11 for the run.
-    // With D-Bus, each call opens a connection of its own to the session bus
-    // and asks the watcher: a few milliseconds, for when Options opens, not
-    // for every tick. With X11 it asks the X server for the tray's owner.
-    static bool PanelAvailable();
+    // QSystemTrayIcon's answer. The first call (or the first show) settles Qt
+    // on D-Bus or X11 for the run. With D-Bus, each call opens a connection
+    // of its own to the session bus and asks the watcher: a few
+    // milliseconds, for when Options opens, not for every tick. With X11 it
+    // asks the X server for the tray's owner.
+    bool PanelAvailable() override;
 
-    // Shows or hides the icon; the first show makes it and its menu. Shown
-    // where no panel takes it, it stays made and shows once one does.
-    void SetShown(bool shown);
-    bool Shown() const { return shown_; }
+    // The first show makes the icon and its menu. Shown where no panel takes
+    // it, it stays made and shows once one does.
+    void SetShown(bool shown) override;
+    bool Shown() const override { return shown_; }
+    // Kept until the icon is made; passed on only when they differ from the
+    // last ones.
+    void SetLines(const QStringList& lines) override;
+
     // Whether anything was made yet.
     bool Made() const { return tray_ != nullptr; }
 
-    // The places' lines, "Tokyo 23:00, night": the tooltip, one a line, and
-    // the menu's inactive lines. Kept until the icon is made; a change is
-    // passed on only when the lines differ from the last ones.
-    void SetLines(const QStringList& lines);
-    QStringList Lines() const { return lines_; }
-
-signals:
-    // The icon was clicked (activated with the primary button, or Activate
-    // over D-Bus), not the menu asked for.
-    void activated();
-    // While shown, the panel that showed it went away and no other takes it
-    // (PanelAvailable turned false). Seen when a StatusNotifierWatcher leaves
-    // the session bus; an X11 tray's leaving is not seen. When a panel comes
-    // back, Qt registers the icon with it by itself.
-    void panelGone();
+    // The panel's going away is seen when a StatusNotifierWatcher leaves the
+    // session bus; an X11 tray's leaving is not. When a panel comes back, Qt
+    // registers the icon with it by itself.
 
 private:
     void Make();

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     toolkit::PanelIcon icon(toolkit::LoadIcon({QStringLiteral(":/icons/globe32.png"),
                                                QStringLiteral(":/icons/globe16.png")}),
                             {&next, &copy, &exit});
-    QObject::connect(&icon, &toolkit::PanelIcon::activated, [] { Say(QStringLiteral("activated")); });
-    QObject::connect(&icon, &toolkit::PanelIcon::panelGone, [] { Say(QStringLiteral("panel gone")); });
+    icon.SetActivatedHandler([] { Say(QStringLiteral("activated")); });
+    icon.SetPanelGoneHandler([] { Say(QStringLiteral("panel gone")); });
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             } else if (command == QLatin1String("lines")) {
                 icon.SetLines(rest.split(QLatin1Char('|')));
             } else if (command == QLatin1String("available")) {
-                Say(QStringLiteral("available %1").arg(toolkit::PanelIcon::PanelAvailable() ? 1 : 0));
+                Say(QStringLiteral("available %1").arg(icon.PanelAvailable() ? 1 : 0));
             } else if (command == QLatin1String("made")) {
                 Say(QStringLiteral("made %1").arg(icon.Made() ? 1 : 0));
             } else if (command == QLatin1String("quit")) {
