@@ -3,6 +3,7 @@
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -33,7 +34,7 @@ IcuWorkWeek::IcuWorkWeek() : IcuWorkWeek(DefaultTzDirectory() / "zone.tab") {}
 
 IcuWorkWeek::IcuWorkWeek(std::filesystem::path zoneTab) : zoneTab_(std::move(zoneTab)) {}
 
-Weekend IcuWorkWeek::WeekendOf(std::string_view zoneName) {
+std::string IcuWorkWeek::CountryOf(std::string_view zoneName) {
     if (!read_) {
         // Lines "SA<tab>+2438+04643<tab>Asia/Riyadh[<tab>comment]"; '#' starts a comment.
         read_ = true;
@@ -47,10 +48,20 @@ Weekend IcuWorkWeek::WeekendOf(std::string_view zoneName) {
         }
     }
     const auto country = countryOfZone_.find(zoneName);
-    if (country == countryOfZone_.end()) return kSaturdaySunday;
-    auto weekend = weekendOfCountry_.find(country->second);
-    if (weekend == weekendOfCountry_.end())
-        weekend = weekendOfCountry_.emplace(country->second, WeekendOfRegion(country->second)).first;
+    return country == countryOfZone_.end() ? std::string() : country->second;
+}
+
+Weekend IcuWorkWeek::WeekendOf(std::string_view countryCode) {
+    // ICU would read more into other texts ("sa", "SAU" as Saudi Arabia).
+    const bool isCode = countryCode.size() == 2 && std::all_of(countryCode.begin(), countryCode.end(), [](char c) {
+        return c >= 'A' && c <= 'Z';
+    });
+    if (!isCode) return kSaturdaySunday;
+    auto weekend = weekendOfCountry_.find(countryCode);
+    if (weekend == weekendOfCountry_.end()) {
+        const std::string code(countryCode);
+        weekend = weekendOfCountry_.emplace(code, WeekendOfRegion(code)).first;
+    }
     return weekend->second;
 }
 
