@@ -15,6 +15,9 @@ set(VARNELO_PACKAGING_BUILD ${PROJECT_BINARY_DIR}/packaging)
 # built into the program and have no files of their own.
 install(TARGETS varnelo RUNTIME DESTINATION ${VARNELO_INSTALL_APPDIR})
 install(FILES ${VARNELO_DATA_FILES} DESTINATION ${VARNELO_INSTALL_APPDIR})
+# The help page in the program's other languages, built from the English one
+# (assets/help), beside it: Help Topics opens the page of the program's language.
+install(FILES ${VARNELO_HELP_PAGES} DESTINATION ${VARNELO_INSTALL_APPDIR})
 
 # bin/varnelo -> ../lib/varnelo/varnelo. The program finds its data through
 # the resolved path of its executable, so the link is enough.

@@ -38,6 +38,7 @@ dpkg-deb --contents "$deb" | tee "$work/contents.txt"
 app_id=invalid.varnelo.varnelo
 for path in ./usr/lib/varnelo/varnelo ./usr/lib/varnelo/maindata.dat ./usr/lib/varnelo/alarm.wav \
     ./usr/lib/varnelo/Pellicor.html \
+    ./usr/lib/varnelo/Pellicor_{de,es,fr,it,ja,nl,pl,pt_BR}.html \
     "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     ./usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/varnelo.png \
