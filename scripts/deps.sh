@@ -16,6 +16,9 @@ run_packages=(
                                      # and a system without a CJK font shows boxes for every Japanese word
   libcanberra-dev libcanberra-pulse  # event sounds through the desktop's sound server
   libicu-dev                         # ICU's week data: each country's weekend, for the working hours
+  libgeonames-dev libgeonames-common # the cities of the world a user can add by name (GeoNames, CC BY 4.0),
+                                     # with their names in other languages; opened when the find box first
+                                     # opens, so the package depends on libgeonames0 by name
   sound-theme-freedesktop            # the desktop's own alarm sound, the fallback
   xdg-utils                          # xdg-open, for the help page
   tzdata                             # the tz database, the host's zone record
