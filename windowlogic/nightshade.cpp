@@ -11,10 +11,6 @@ namespace {
 
 }  // namespace
 
-double LongitudeOfMapX(double x) { return x * 360.0 / kMapWidth - 172.5; }
-
-double LatitudeOfMapY(double y) { return 84 - y * 150.0 / kWorldRows; }
-
 NightShade::NightShade(const timecalc::SunPosition& sun, double scale) {
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     width_ = std::max(1, static_cast<int>(std::lround(kMapWidth * scale)));

@@ -3,32 +3,22 @@
 // above the horizon at the pixel's centre) are left as they are; through civil
 // twilight (the sun 0 to 6 degrees below the horizon) the darkening grows with
 // the sun's depth; beyond it every pixel is darkened alike. The label strip
-// under the world rows is not part of the shading.
-//
-// The map's projection (map pixels of the 600 x 329 picture; latitude north
-// and longitude east, degrees):
-//   x = ((longitude + 172.5) mod 360) * 600 / 360
-//   y = (84 - latitude) * 300 / 150           rows 0-299: 84 N to 66 S
+// under the world rows is not part of the shading. Each pixel's position
+// comes from the map's projection (mapprojection.h).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "mapprojection.h"
 #include "timecalc/sunposition.h"
 
 namespace windowlogic {
 
-inline constexpr int kMapWidth = 600;   // map pixels
-inline constexpr int kWorldRows = 300;  // map pixels; rows 300-328 are the label strip
 // Darkening of full night: the opacity of black laid over the map [0:255].
 inline constexpr std::uint8_t kNightDarkening = 150;
 // Depth of the sun below the horizon where civil twilight ends, degrees.
 inline constexpr double kTwilightDepth = 6;
-
-// Longitude east of a map x (any x, wrapping round the world), degrees.
-double LongitudeOfMapX(double x);
-// Latitude north of a map y, degrees.
-double LatitudeOfMapY(double y);
 
 class NightShade {
 public:
