@@ -19,7 +19,9 @@
 # within 1.15x, private memory within 1.2x, idle CPU within 1.0x of the bare
 # window. The machine's load shows in every figure: run it on a quiet machine
 # or take the median of several runs. Then it times the redraw of the map
-# with its night shading (target 2 ms of CPU at 1x, bench/nightshade_redraw.cpp).
+# with its night shading (target 2 ms of CPU at 1x, bench/nightshade_redraw.cpp),
+# and the find box's first opening and one keystroke's search (target 5 ms,
+# bench/cities.cpp).
 # Usage: bench/run.sh [build-dir]   (default: build-bench)
 # Environment: STARTS (default 7), IDLE_SECONDS (default 60).
 set -euo pipefail
@@ -29,7 +31,7 @@ starts=${STARTS:-7}
 idle_seconds=${IDLE_SECONDS:-60}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNELO_TESTS=OFF -DVARNELO_BENCH=ON >/dev/null
-cmake --build "$build" --target varnelo varnelo_bench_minimal varnelo_bench_nightshade >/dev/null
+cmake --build "$build" --target varnelo varnelo_bench_minimal varnelo_bench_nightshade varnelo_bench_cities >/dev/null
 varnelo="$build/app/varnelo"
 minimal="$build/bench/varnelo_bench_minimal"
 
@@ -134,3 +136,5 @@ for scale in 1 2; do
 done
 echo
 "$build/bench/varnelo_bench_nightshade" 2>/dev/null || echo "night shading redraw: OVER the target"
+echo
+"$build/bench/varnelo_bench_cities" || echo "find box: a keystroke's search OVER the target, or no city data"
