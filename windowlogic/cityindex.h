@@ -7,12 +7,15 @@
 // that does; by population within each. Of the cities that would show alike
 // (the same name, region and country), only the most populous is kept.
 //
-// Building takes a fifth of a second or so over the 24,000 cities of the
-// real data, so the caller builds it off the window's thread: read the city
-// data and build the index in a worker (both run on any one thread), hand the
-// finished index to the window's thread, and show the results of what is
-// typed by then. Once built, the index does not change, and Find may be
-// called from any thread.
+// Reading the 24,000 cities of the real data and building the index over
+// them take a fifth of a second or so of CPU (the building about 50 ms;
+// bench/README.md), so the caller does both off the window's thread: read
+// the city data and build the index in a worker (both run on any one
+// thread), hand the finished index to the window's thread, and show the
+// results of what is typed by then. Once built, the index does not change,
+// and Find may be called from any thread. The cities read are freed when the
+// worker is done with them; the heap keeps their pages until malloc_trim
+// gives them back.
 #pragma once
 
 #include <cstddef>
