@@ -1,7 +1,7 @@
 // Finding a city of the real data as a user types: the index of the
 // window's plain logic over libgeonames' cities, with the toolkit's folding
 // of case and accents; the names in the program's language where the C
-// library's locale is "C".
+// library's locale is "C"; and the shipped places that are cities of the data.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "locations/zonetable.h"
+#include "tests/support/test_paths.h"
+#include "timecalc/format.h"
 #include "toolkit/citydata.h"
 #include "toolkit/searchfold.h"
 #include "toolkit/translations.h"
 #include "windowlogic/cityindex.h"
+#include "windowlogic/cityplaces.h"
+#include "windowlogic/mapprojection.h"
 
 using toolkit::City;
 using windowlogic::CityIndex;
@@ -122,6 +127,57 @@ TEST(CitySearch, GermanNamesUnderTheCLocale) {
         EXPECT_EQ(shown.front(), "München, Bayern, Deutschland") << typed;
     }
     EXPECT_EQ(Shown(german.Find("Cologne")).front(), "Köln, Nordrhein-Westfalen, Deutschland");
+}
+
+// The shipped places of assets/maindata.dat as the window makes them: the
+// name and the marker, where both of its texts are numbers.
+std::vector<windowlogic::Place> ShippedPlaces() {
+    locations::ZoneTable table;
+    const std::vector<std::string> listTexts =
+        locations::ReadLocationFile(testsupport::SourceDir() / "assets" / "maindata.dat", table);
+    std::vector<windowlogic::Place> places;
+    for (std::size_t row = 0; row < listTexts.size(); ++row) {
+        windowlogic::Place place;
+        place.listText = listTexts[row];
+        place.name = table.Cell(static_cast<int>(row), locations::kPlaceName);
+        const auto x = timecalc::StrictNumber<double>(table.Cell(static_cast<int>(row), locations::kMapX));
+        const auto y = timecalc::StrictNumber<double>(table.Cell(static_cast<int>(row), locations::kMapY));
+        place.mark = {{x.value_or(0), y.value_or(0)}, x && y, true};
+        places.push_back(std::move(place));
+    }
+    return places;
+}
+
+TEST(CitySearch, TheShippedPlacesThatAreCitiesOfTheData) {
+    const std::vector<windowlogic::Place> shipped = ShippedPlaces();
+    ASSERT_EQ(shipped.size(), 201U);
+    const std::optional<std::vector<City>> cities = toolkit::GeonamesCityData("").Cities();
+    ASSERT_TRUE(cities.has_value()) << kNotInstalled;
+    const windowlogic::ShippedPlaceFinder finder(shipped, toolkit::FoldForSearch);
+
+    std::set<std::size_t> found;
+    for (const City& city : *cities) {
+        const std::optional<std::size_t> place = finder.Find(city);
+        if (!place) continue;
+        found.insert(*place);
+        // The projection puts the city where the place file marks the place.
+        const windowlogic::MapPoint point = shipped[*place].mark.point;
+        EXPECT_NEAR(windowlogic::MapXOfLongitude(city.longitude), point.x, 2) << city.name;
+        EXPECT_NEAR(windowlogic::MapYOfLatitude(city.latitude), point.y, 2) << city.name;
+        EXPECT_EQ(toolkit::FoldForSearch(city.englishName), toolkit::FoldForSearch(shipped[*place].name));
+    }
+    EXPECT_EQ(found.size(), 184U);
+    std::set<std::string> without;
+    for (std::size_t k = 0; k < shipped.size(); ++k) {
+        if (!found.contains(k)) without.insert(shipped[k].name);
+    }
+    // Islands and a few cities the data names otherwise ("Frankfurt am
+    // Main", "Saint Petersburg"), or whose city of that name is elsewhere.
+    EXPECT_EQ(without, (std::set<std::string>{"Abu Dhabi", "Chatham Islands", "Easter Island", "Eucla",
+                                              "Fernando de Noronha", "Frankfurt", "Galapagos Islands", "Kiritimati",
+                                              "Lord Howe Island", "Marquesas Islands", "Norfolk Island",
+                                              "Petropavlovsk-Kamchatsky", "Rarotonga", "Singapore", "St. Petersburg",
+                                              "Stanley", "Washington"}));
 }
 
 }  // namespace
