@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "timecalc/format.h"
 
 namespace windowlogic {
 namespace {
@@ -22,32 +21,32 @@ double RoundHalfEven(double value) {
 
 }  // namespace
 
-std::optional<int> NearestMarker(const locations::ZoneTable& table, int listCount, double x,
-                                 double y) {
-    std::vector<int> rows(static_cast<std::size_t>(std::max(listCount, 0)));
-    for (int row = 0; row < listCount; ++row) rows[static_cast<std::size_t>(row)] = row;
-    return NearestMarkerAmong(table, rows, x, y);
+std::optional<int> NearestMarker(const std::vector<Place>& places, double x, double y) {
+    std::vector<int> clickable;
+    clickable.reserve(places.size());
+    for (std::size_t index = 0; index < places.size(); ++index)
+        if (places[index].mark.clickable) clickable.push_back(static_cast<int>(index));
+    return NearestMarkerAmong(places, clickable, x, y);
 }
 
-std::optional<int> NearestMarkerAmong(const locations::ZoneTable& table, const std::vector<int>& rows, double x,
+std::optional<int> NearestMarkerAmong(const std::vector<Place>& places, const std::vector<int>& indices, double x,
                                       double y) {
     double best = kHorizontalReach;
     std::optional<int> found;
-    for (const int row : rows) {
-        const double markerY = timecalc::NumberOfText(table.Cell(row, locations::kMapY));
-        if (markerY < y - kVerticalReach || markerY > y + kVerticalReach) continue;
-        const double markerX = timecalc::NumberOfText(table.Cell(row, locations::kMapX));
-        const double distance = RoundHalfEven(std::fabs(markerX - x));
+    for (const int index : indices) {
+        const MapPoint& point = places[static_cast<std::size_t>(index)].mark.point;
+        if (point.y < y - kVerticalReach || point.y > y + kVerticalReach) continue;
+        const double distance = RoundHalfEven(std::fabs(point.x - x));
         if (distance < best) {
             best = distance;
-            found = row;
+            found = index;
         }
     }
     return found;
 }
 
-std::optional<int> ListKeyNav(int keyCode, int selected, const std::vector<std::string>& items) {
-    const int count = static_cast<int>(items.size());
+std::optional<int> ListKeyNav(int keyCode, int selected, const std::vector<Place>& places) {
+    const int count = static_cast<int>(places.size());
     if (keyCode == kKeyUp) {
         if (selected > 0) return selected - 1;
         return std::nullopt;
@@ -61,7 +60,7 @@ std::optional<int> ListKeyNav(int keyCode, int selected, const std::vector<std::
         // the UTF-8 item text is an exact comparison of the first character.
         const char wanted = static_cast<char>(keyCode);
         for (int position = 0; position < count; ++position) {
-            const std::string& item = items[static_cast<size_t>(position)];
+            const std::string& item = places[static_cast<size_t>(position)].listText;
             if (!item.empty() && item.front() == wanted) return position;
         }
     }

@@ -1,6 +1,6 @@
 // The location chooser's decisions, kept apart from the widgets: which place a
 // click on the map picks, and where a key press moves the list selection.
-// List positions are ZoneTable rows; map positions are pixels of the map
+// List positions index the places; map positions are pixels of the map
 // picture.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "locations/zonetable.h"
+#include "place.h"
 
 namespace windowlogic {
 
@@ -25,17 +25,15 @@ inline constexpr int kKeyRight = 39;
 inline constexpr int kFirstCharacterKey = 65;  // 'A'
 inline constexpr int kLastCharacterKey = 122;  // 'z'
 
-// The row whose marker a click at (x, y) map pixels picks: among the first
-// listCount rows, a marker within 10 pixels above or below the click and less
-// than 30 pixels to either side; the horizontally nearest wins (distance
-// rounded to an integer, halves to the even neighbour), the earlier row on a
-// tie. Positions are read leniently (a text with no number reads as 0).
-// Nothing when no marker is in range.
-std::optional<int> NearestMarker(const locations::ZoneTable& table, int listCount, double x,
-                                 double y);
-// The same among the given rows only, in their order: the marker under a
+// The place whose marker a click at (x, y) map pixels picks: among the
+// clickable places, a map point within 10 pixels above or below the click and
+// less than 30 pixels to either side; the horizontally nearest wins
+// (distance rounded to an integer, halves to the even neighbour), the earlier
+// place on a tie. Nothing when no marker is in range.
+std::optional<int> NearestMarker(const std::vector<Place>& places, double x, double y);
+// The same among the given places only, in their order: the marker under a
 // pointer that rests on the map, among the markers drawn there.
-std::optional<int> NearestMarkerAmong(const locations::ZoneTable& table, const std::vector<int>& rows, double x,
+std::optional<int> NearestMarkerAmong(const std::vector<Place>& places, const std::vector<int>& indices, double x,
                                       double y);
 
 // Where a key moves the list selection: up (38) goes one item back unless on
@@ -43,6 +41,6 @@ std::optional<int> NearestMarkerAmong(const locations::ZoneTable& table, const s
 // first item, from the top, whose first character is exactly that character
 // ("D" from a later D still finds the first D; 97..122 are a..z). Any other key,
 // or no match, changes nothing. `selected` is the present position, -1 for none.
-std::optional<int> ListKeyNav(int keyCode, int selected, const std::vector<std::string>& items);
+std::optional<int> ListKeyNav(int keyCode, int selected, const std::vector<Place>& places);
 
 }  // namespace windowlogic

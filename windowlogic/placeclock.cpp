@@ -2,7 +2,6 @@
 
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
-#include "words.h"
 
 namespace windowlogic {
 
@@ -18,20 +17,14 @@ std::string PlaceClock::TimeText(const std::string& clockFormat) const {
     return timecalc::Format(ZoneNow(), clockFormat);
 }
 
-PlaceClock PlaceClockAt(const locations::ZoneTable& table, int row, const timecalc::HostReading& reading,
-                        toolkit::ZoneDatabase* database) {
-    if (row < 0) return PlaceClock{.gmtSeconds = reading.gmtSeconds};
-    return PlaceClockOf(table, row, reading.gmtSeconds, PlaceOffsetAt(table, row, reading.gmtSeconds, database));
+PlaceClock PlaceClockOf(const Place& place, std::int64_t gmtSeconds, const PlaceOffset& offset) {
+    return {gmtSeconds, offset,
+            offset.fromDatabase ? std::to_string(offset.standardOffset) : place.rules.standardOffset};
 }
 
-PlaceClock PlaceClockOf(const locations::ZoneTable& table, int row, std::int64_t gmtSeconds, const PlaceOffset& offset) {
-    PlaceClock clock;
-    clock.row = row;
-    clock.gmtSeconds = gmtSeconds;
-    clock.offset = offset;
-    clock.standardText = offset.fromDatabase ? std::to_string(offset.standardOffset)
-                                             : table.Cell(row, locations::kStandardOffset);
-    return clock;
+PlaceClock PlaceClockAt(const Place* place, std::int64_t gmtSeconds, toolkit::ZoneDatabase* database) {
+    if (place == nullptr) return PlaceClock{.gmtSeconds = gmtSeconds};
+    return PlaceClockOf(*place, gmtSeconds, PlaceOffsetAt(*place, gmtSeconds, database));
 }
 
 }  // namespace windowlogic

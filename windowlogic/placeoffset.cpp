@@ -8,32 +8,29 @@
 namespace windowlogic {
 namespace {
 
-PlaceOffset ByRecord(const locations::ZoneTable& table, int row, std::int64_t gmtSeconds) {
-    const int standardOffset = StandardOffsetOf(table, row).value_or(0);
+PlaceOffset ByRules(const RuleFallback& rules, std::int64_t gmtSeconds) {
+    const int standardOffset = StandardOffsetOf(rules).value_or(0);
     const timecalc::SerialDate placeStandardNow =
         timecalc::SerialOfSeconds(gmtSeconds + timecalc::kSecondsPerMinute * standardOffset);
     PlaceOffset offset;
     offset.standardOffset = static_cast<std::int16_t>(standardOffset);
-    offset.daylight = timecalc::IsZoneDaylight(placeStandardNow, table.Cell(row, locations::kDaylightStart),
-                                               table.Cell(row, locations::kDaylightEnd));
+    offset.daylight = timecalc::IsZoneDaylight(placeStandardNow, rules.daylightStart, rules.daylightEnd);
     offset.zoneBias = static_cast<std::int16_t>(standardOffset + (offset.daylight ? kDaylightSaving : 0));
     return offset;
 }
 
 }  // namespace
 
-std::optional<std::int16_t> StandardOffsetOf(const locations::ZoneTable& table, int row) {
-    return timecalc::StrictNumber<std::int16_t>(table.Cell(row, locations::kStandardOffset));
+std::optional<std::int16_t> StandardOffsetOf(const RuleFallback& rules) {
+    return timecalc::StrictNumber<std::int16_t>(rules.standardOffset);
 }
 
-PlaceOffset PlaceOffsetAt(const locations::ZoneTable& table, int row, std::int64_t gmtSeconds,
-                          toolkit::ZoneDatabase* database) {
-    const std::string& zoneName = table.Cell(row, locations::kZoneName);
-    if (database != nullptr && !zoneName.empty()) {
-        if (const std::optional<toolkit::ZoneState> state = database->StateAt(zoneName, gmtSeconds))
+PlaceOffset PlaceOffsetAt(const Place& place, std::int64_t gmtSeconds, toolkit::ZoneDatabase* database) {
+    if (database != nullptr && !place.zone.empty()) {
+        if (const std::optional<toolkit::ZoneState> state = database->StateAt(place.zone, gmtSeconds))
             return {state->offset, state->standardOffset, state->daylight, true};
     }
-    return ByRecord(table, row, gmtSeconds);
+    return ByRules(place.rules, gmtSeconds);
 }
 
 }  // namespace windowlogic

@@ -2,7 +2,6 @@
 
 #include "words.h"
 
-#include "nightshade.h"
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
 
@@ -12,19 +11,12 @@ namespace {
 
 // An instant on the place's clock, rounded to the nearest minute.
 std::string ClockText(std::int64_t instant, const timecalc::OffsetAt& placeOffsets, std::string_view pattern) {
-    const std::int64_t local = instant + timecalc::kSecondsPerMinute * placeOffsets(instant);
+    const std::int64_t local = timecalc::LocalSecondsOf(instant, placeOffsets);
     const std::int64_t minutes = timecalc::FloorDiv(local + 30, timecalc::kSecondsPerMinute);
     return timecalc::Format(timecalc::SerialOfSeconds(minutes * timecalc::kSecondsPerMinute), pattern);
 }
 
 }  // namespace
-
-std::optional<std::pair<double, double>> MarkerPosition(const locations::ZoneTable& table, int row) {
-    const auto x = timecalc::StrictNumber<double>(table.Cell(row, locations::kMapX));
-    const auto y = timecalc::StrictNumber<double>(table.Cell(row, locations::kMapY));
-    if (!x || !y || *x == 0) return std::nullopt;
-    return std::pair{LatitudeOfMapY(*y), LongitudeOfMapX(*x)};
-}
 
 std::string SunTimesText(const timecalc::SunTimes& times, const timecalc::OffsetAt& placeOffsets,
                          std::string_view hourMinutePattern, const Words& words) {
@@ -42,18 +34,16 @@ std::string SunTimesText(const timecalc::SunTimes& times, const timecalc::Offset
 }
 
 CivilDaySpan CivilDayOf(const timecalc::OffsetAt& placeOffsets, std::int64_t instant) {
-    const std::int64_t local = instant + timecalc::kSecondsPerMinute * placeOffsets(instant);
+    const std::int64_t local = timecalc::LocalSecondsOf(instant, placeOffsets);
     const std::int64_t midnight = timecalc::FloorDiv(local, timecalc::kSecondsPerDay) * timecalc::kSecondsPerDay;
     return {timecalc::InstantOfLocal(midnight, placeOffsets).first,
             timecalc::InstantOfLocal(midnight + timecalc::kSecondsPerDay, placeOffsets).first};
 }
 
-std::optional<timecalc::SunTimes> SunTimesForDay(const locations::ZoneTable& table, int row,
-                                                 const timecalc::OffsetAt& placeOffsets, std::int64_t instant) {
-    const auto position = MarkerPosition(table, row);
-    if (!position) return std::nullopt;
+timecalc::SunTimes SunTimesForDay(const GeoPoint& position, const timecalc::OffsetAt& placeOffsets,
+                                  std::int64_t instant) {
     const CivilDaySpan day = CivilDayOf(placeOffsets, instant);
-    return timecalc::SunTimesOf(position->first, position->second, day.start, day.end);
+    return timecalc::SunTimesOf(position.latitude, position.longitude, day.start, day.end);
 }
 
 }  // namespace windowlogic

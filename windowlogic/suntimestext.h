@@ -1,10 +1,9 @@
 // The selected place's sunrise and sunset, shown with "Day and Night" on:
 // the sunrise of the place's present (or shown) day and the sunset that
 // follows it, on the place's clock, or "Sun up all day" / "Sun down all day"
-// (timecalc/suntimes.h says how a day is told). The place stands where its
-// marker does: its map x and y read back through the map's projection
-// (nightshade.h), so the times are those of the marked point, to within half
-// a degree of latitude a pixel.
+// (timecalc/suntimes.h says how a day is told), at the place's position
+// (place.h: for a shipped place, its marker's point read back through the
+// map's projection, to within half a degree of latitude a pixel).
 #pragma once
 
 #include <cstdint>
@@ -13,19 +12,12 @@
 #include <string_view>
 #include <utility>
 
-#include "locations/zonetable.h"
+#include "place.h"
 #include "timecalc/civillookup.h"
 #include "timecalc/suntimes.h"
 #include "words.h"
 
 namespace windowlogic {
-
-// Latitude north and longitude east, degrees, of a row's marker: its map x
-// and y texts read strictly as numbers (StrictNumber<double>) and taken
-// through LatitudeOfMapY and LongitudeOfMapX. Nothing when either text is
-// not a number, or x is 0 (the place has no marker).
-// Reykjavik's marker, x 251 and y 39: { 64.5, -21.9 }.
-std::optional<std::pair<double, double>> MarkerPosition(const locations::ZoneTable& table, int row);
 
 // The place's times in a display pattern for hours and minutes
 // (timecalc::kTime12 or kTime24), each shown on the place's clock at that
@@ -47,9 +39,8 @@ struct CivilDaySpan {
 };
 CivilDaySpan CivilDayOf(const timecalc::OffsetAt& placeOffsets, std::int64_t instant);
 
-// The sun's times at a row's marker on the place's civil day holding
-// `instant`; nothing when the row has no marker position.
-std::optional<timecalc::SunTimes> SunTimesForDay(const locations::ZoneTable& table, int row,
-                                                 const timecalc::OffsetAt& placeOffsets, std::int64_t instant);
+// The sun's times at a position on the place's civil day holding `instant`.
+timecalc::SunTimes SunTimesForDay(const GeoPoint& position, const timecalc::OffsetAt& placeOffsets,
+                                  std::int64_t instant);
 
 }  // namespace windowlogic

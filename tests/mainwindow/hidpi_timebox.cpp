@@ -23,6 +23,7 @@
 #include "locations/zonetable.h"
 #include "mainwindow/timebox.h"
 #include "tests/support/picture_edges.h"
+#include "tests/support/test_places.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
@@ -75,7 +76,7 @@ protected:
     }
 
     Timebox& Open() {
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "chooser"), .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         return *window_;
@@ -129,8 +130,7 @@ TEST_F(HiDpiWindow, MarkersAndNamesAreDrawnAtTheScreensResolution) {
 
 TEST_F(HiDpiWindow, AClickAtTwiceTheMapPixelPicksWhatAClickAtTheMapPixelPicks) {
     Timebox& window = Open();
-    auto table = std::make_unique<locations::ZoneTable>();  // the window's places, read as it reads them
-    locations::ReadLocationFile(testsupport::TestDataDir() / "chooser" / "maindata.dat", *table);
+    const std::vector<windowlogic::Place> places = testsupport::PlacesIn(testsupport::TestDataDir() / "chooser");
     // Map pixel clicked and the row a click there picks at 1x (NearestMarker on
     // the design map); kNowhere where no marker is in range.
     struct Case { QPoint mapPixel; int row; };
@@ -145,8 +145,7 @@ TEST_F(HiDpiWindow, AClickAtTwiceTheMapPixelPicksWhatAClickAtTheMapPixelPicks) {
         ui(window).Combo1()->SetListIndex(kNowhere);
         ClickAtDevicePixel(c.mapPixel * 2);
         EXPECT_EQ(ui(window).Combo1()->ListIndex(), c.row) << c.mapPixel.x() << "," << c.mapPixel.y();
-        const std::optional<int> atOneX = windowlogic::NearestMarker(*table, ui(window).Combo1()->ListCount(),
-                                                                    c.mapPixel.x(), c.mapPixel.y());
+        const std::optional<int> atOneX = windowlogic::NearestMarker(places, c.mapPixel.x(), c.mapPixel.y());
         EXPECT_EQ(atOneX.value_or(kNowhere), c.row);
     }
 }

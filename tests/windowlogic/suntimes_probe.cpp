@@ -19,6 +19,7 @@
 #include "windowlogic/placeoffset.h"
 #include "windowlogic/suntimestext.h"
 #include "timecalc/instant.h"
+#include "tests/support/test_places.h"
 
 namespace {
 
@@ -41,22 +42,23 @@ const char* KindName(timecalc::SunTimes::Kind kind) {
 }
 
 void WriteRow(const char* source, int index, const locations::ZoneTable& table, int row) {
-    const int offset = windowlogic::StandardOffsetOf(table, row).value_or(0);
+    const windowlogic::Place place = testsupport::PlaceOfRow(table, row);
+    const int offset = windowlogic::StandardOffsetOf(place.rules).value_or(0);
     const timecalc::OffsetAt fixed = [offset](std::int64_t) { return offset; };
     for (const Date& date : kDates) {
         const std::int64_t noon = timecalc::DaysFromCivil(date.year, date.month, date.day) * timecalc::kSecondsPerDay +
                                   timecalc::kSecondsPerDay / 2 - timecalc::kSecondsPerMinute * offset;
         std::printf("%s %d %04d-%02u-%02u %d", source, index, date.year, date.month, date.day, offset);
-        const auto position = windowlogic::MarkerPosition(table, row);
-        const auto times = windowlogic::SunTimesForDay(table, row, fixed, noon);
-        if (!position || !times) {
+        const auto& position = place.position;
+        if (!position) {
             std::printf(" none\n");
             continue;
         }
+        const timecalc::SunTimes times = windowlogic::SunTimesForDay(*position, fixed, noon);
         const windowlogic::CivilDaySpan day = windowlogic::CivilDayOf(fixed, noon);
-        std::printf(" %.6f %.6f %lld %s %lld %lld\n", position->first, position->second,
-                    static_cast<long long>(day.start), KindName(times->kind),
-                    static_cast<long long>(times->sunrise), static_cast<long long>(times->sunset));
+        std::printf(" %.6f %.6f %lld %s %lld %lld\n", position->latitude, position->longitude,
+                    static_cast<long long>(day.start), KindName(times.kind),
+                    static_cast<long long>(times.sunrise), static_cast<long long>(times.sunset));
     }
 }
 

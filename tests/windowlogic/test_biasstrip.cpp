@@ -10,6 +10,7 @@
 #include "tests/support/tz_reference.h"
 #include "timecalc/hostreading.h"
 #include "toolkit/zonedatabase.h"
+#include "tests/support/test_places.h"
 
 using windowlogic::BiasStripTextsFor;
 using windowlogic::LayOutBiasStrip;
@@ -93,7 +94,7 @@ TEST(BiasStripTexts, PagoPagoSeesKiritimatiADayAndAnHourAhead) {
     table->Cell(0, locations::kStandardOffset) = "840";
     table->Cell(0, locations::kZoneName) = "Pacific/Kiritimati";
     toolkit::SystemZoneDatabase database;
-    const windowlogic::PlaceOffset place = windowlogic::PlaceOffsetAt(*table, 0, host.gmtSeconds, &database);
+    const windowlogic::PlaceOffset place = windowlogic::PlaceOffsetAt(testsupport::PlaceOfRow(*table, 0), host.gmtSeconds, &database);
     const windowlogic::BiasStripTexts texts = BiasStripTextsFor("840", place.zoneBias, host.localBias, testsupport::EnglishWords());
     EXPECT_EQ(host.localBias, 660);
     EXPECT_EQ(texts.standard, "Std. GMT Bias: +14:00 Hours");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "locations/zonetable.h"
+#include "tests/support/test_places.h"
 #include "windowlogic/chooser.h"
 
 using windowlogic::ListKeyNav;
@@ -19,14 +20,14 @@ struct Marker {
     std::string x, y;
 };
 
-// On the heap: the table is large for a stack frame.
-std::unique_ptr<locations::ZoneTable> TableOf(const std::vector<Marker>& markers) {
-    auto table = std::make_unique<locations::ZoneTable>();
+// The places of place file records with these map texts.
+std::vector<windowlogic::Place> PlacesOf(const std::vector<Marker>& markers) {
+    auto table = std::make_unique<locations::ZoneTable>();  // on the heap: large for a stack frame
     for (size_t row = 0; row < markers.size(); ++row) {
         table->Cell(static_cast<int>(row), locations::kMapX) = markers[row].x;
         table->Cell(static_cast<int>(row), locations::kMapY) = markers[row].y;
     }
-    return table;
+    return windowlogic::PlacesOfTable(*table, std::vector<std::string>(markers.size()), {});
 }
 
 TEST(NearestMarker, PicksWithinReach) {
@@ -60,23 +61,30 @@ TEST(NearestMarker, PicksWithinReach) {
         {"no marker in range", {{"500", "300"}}, 200, 100, std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto table = TableOf(c.markers);
-        EXPECT_EQ(NearestMarker(*table, static_cast<int>(c.markers.size()), c.x, c.y), c.picked)
+        EXPECT_EQ(NearestMarker(PlacesOf(c.markers), c.x, c.y), c.picked)
             << c.what;
     }
 }
 
-TEST(NearestMarker, LooksOnlyAtListedRows) {
-    const auto table = TableOf({{"400", "50"}, {"200", "100"}});
-    EXPECT_EQ(NearestMarker(*table, 1, 200, 100), std::nullopt);
-    EXPECT_EQ(NearestMarker(*table, 2, 200, 100), 1);
-    EXPECT_EQ(NearestMarker(*table, 0, 400, 50), std::nullopt);
+TEST(NearestMarker, LooksOnlyAtClickablePlaces) {
+    std::vector<windowlogic::Place> places = PlacesOf({{"400", "50"}, {"200", "100"}});
+    EXPECT_EQ(NearestMarker(places, 200, 100), 1);
+    places[1].mark.clickable = false;  // a place with no marker on the map
+    EXPECT_EQ(NearestMarker(places, 200, 100), std::nullopt);
+    EXPECT_EQ(NearestMarker({}, 400, 50), std::nullopt);
 }
 
-const std::vector<std::string> kItems = {
+// Places with these list texts.
+std::vector<windowlogic::Place> Listed(const std::vector<std::string>& texts) {
+    std::vector<windowlogic::Place> places(texts.size());
+    for (std::size_t index = 0; index < texts.size(); ++index) places[index].listText = texts[index];
+    return places;
+}
+
+const std::vector<windowlogic::Place> kItems = Listed({
     "Amsterdam Netherlands", "Denver USA", "Dublin Ireland", "darwin Australia",
     "Zurich Switzerland",
-};
+});
 
 TEST(ListKeyNav, MovesTheSelection) {
     struct Case {
@@ -117,13 +125,13 @@ TEST(ListKeyNav, EmptyListAndEmptyItems) {
     EXPECT_EQ(ListKeyNav(40, -1, {}), std::nullopt);
     EXPECT_EQ(ListKeyNav(38, -1, {}), std::nullopt);
     EXPECT_EQ(ListKeyNav(68, -1, {}), std::nullopt);
-    const std::vector<std::string> items = {"", " Denver", "Denver USA"};
+    const std::vector<windowlogic::Place> items = Listed({"", " Denver", "Denver USA"});
     EXPECT_EQ(ListKeyNav(68, 0, items), 2);
 }
 
 TEST(ListKeyNav, ANonAsciiFirstCharacterMatchesNoCode) {
     // "Érd" in UTF-8 begins with the byte 0xC3, which no key code may match.
-    const std::vector<std::string> items = {"\xC3\x89rd Hungary", "Essen Germany"};
+    const std::vector<windowlogic::Place> items = Listed({"\xC3\x89rd Hungary", "Essen Germany"});
     for (int key = 65; key <= 122; ++key) {
         const std::optional<int> moved = ListKeyNav(key, 0, items);
         if (key == 'E') {

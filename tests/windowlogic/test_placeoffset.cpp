@@ -21,6 +21,7 @@
 #include "windowlogic/placeclock.h"
 #include "timecalc/instant.h"
 #include "timecalc/serialdate.h"
+#include "tests/support/test_places.h"
 
 using windowlogic::PlaceOffset;
 using windowlogic::PlaceOffsetAt;
@@ -128,11 +129,11 @@ TEST(PlaceOffsetAt, StandardOffsetPlusDaylight) {
             table->Cell(3, locations::kDaylightEnd) = c.place.end;
             table->Cell(3, locations::kZoneName) = fallback.zone;
             const PlaceOffset offset =
-                PlaceOffsetAt(*table, 3, c.gmt, fallback.database);
+                PlaceOffsetAt(testsupport::PlaceOfRow(*table, 3), c.gmt, fallback.database);
             EXPECT_EQ(offset.zoneBias, c.zoneBias) << c.what << ", " << fallback.what;
             EXPECT_EQ(offset.daylight, c.daylight) << c.what << ", " << fallback.what;
             EXPECT_FALSE(offset.fromDatabase) << c.what << ", " << fallback.what;
-            EXPECT_EQ(offset.standardOffset, StandardOffsetOf(*table, 3).value_or(0)) << c.what;
+            EXPECT_EQ(offset.standardOffset, StandardOffsetOf(testsupport::PlaceOfRow(*table, 3).rules).value_or(0)) << c.what;
         }
     }
 }
@@ -145,7 +146,7 @@ TEST(PlaceOffsetAt, TheDatabaseAnswersBeforeTheRecord) {
     table->Cell(0, locations::kDaylightStart) = "NO 00 00";
     table->Cell(0, locations::kDaylightEnd) = "NO 00 00";
     table->Cell(0, locations::kZoneName) = "Australia/Lord_Howe";
-    const PlaceOffset offset = PlaceOffsetAt(*table, 0, Gmt(2027, 1, 1, 0, 0), &database);
+    const PlaceOffset offset = PlaceOffsetAt(testsupport::PlaceOfRow(*table, 0), Gmt(2027, 1, 1, 0, 0), &database);
     EXPECT_EQ(offset, (PlaceOffset{660, 630, true, true}));
 }
 
@@ -194,10 +195,11 @@ TEST(PlaceOffsetAt, EveryPlaceEveryQuarterHourOf2026To2028IsTheDatabases) {
             testsupport::CPeriods(testsupport::GmtSeconds(2024, 7, 1), testsupport::GmtSeconds(2030, 7, 1));
         std::size_t i = 0;
         int wrong = 0;
+        const windowlogic::Place place = testsupport::PlaceOfRow(*table, row);
         for (std::int64_t t = from; t < to; t += 15 * 60) {
             while (i + 1 < periods.size() && periods[i + 1].from <= t) ++i;
             const Expected expected = ExpectedOf(periods, i);
-            const PlaceOffset offset = PlaceOffsetAt(*table, row, t, &database);
+            const PlaceOffset offset = PlaceOffsetAt(place, t, &database);
             ++checked;
             if (offset.fromDatabase && offset.zoneBias == expected.offset &&
                 offset.standardOffset == expected.standard && offset.daylight == expected.daylight)
@@ -239,7 +241,7 @@ TEST(PlaceOffsetAt, HowStandardTimeIsToldWhereTheDatabaseFlagMisleads) {
         auto table = std::make_unique<locations::ZoneTable>();
         table->Cell(0, locations::kStandardOffset) = "0";
         table->Cell(0, locations::kZoneName) = c.zone;
-        const PlaceOffset offset = PlaceOffsetAt(*table, 0, c.gmt, &database);
+        const PlaceOffset offset = PlaceOffsetAt(testsupport::PlaceOfRow(*table, 0), c.gmt, &database);
         EXPECT_EQ(offset, c.offset) << c.zone << " at " << c.gmt << ": " << offset.zoneBias << "/"
                                     << offset.standardOffset << "/" << offset.daylight;
     }
@@ -258,7 +260,7 @@ TEST(StandardOffsetOf, StrictInteger) {
     for (const Case& c : cases) {
         auto table = std::make_unique<locations::ZoneTable>();
         table->Cell(0, locations::kStandardOffset) = c.text;
-        EXPECT_EQ(StandardOffsetOf(*table, 0), c.offset) << '"' << c.text << '"';
+        EXPECT_EQ(StandardOffsetOf(testsupport::PlaceOfRow(*table, 0).rules), c.offset) << '"' << c.text << '"';
     }
 }
 
@@ -284,13 +286,16 @@ TEST(PlaceClock, ZoneNowIsTheInstantOnThePlacesClock) {
         table->Cell(0, locations::kStandardOffset) = c.offset;
         table->Cell(0, locations::kDaylightStart) = "NO 00 00";
         table->Cell(0, locations::kDaylightEnd) = "NO 00 00";
-        const windowlogic::PlaceClock clock = windowlogic::PlaceClockAt(*table, 0, {c.gmt, 300}, nullptr);
+        const windowlogic::Place place = testsupport::PlaceOfRow(*table, 0);
+        const windowlogic::PlaceClock clock = windowlogic::PlaceClockAt(&place, c.gmt, nullptr);
         EXPECT_EQ(timecalc::SecondsOfSerial(clock.ZoneNow()), timecalc::SecondsOfSerial(c.zoneNow)) << c.offset;
         EXPECT_EQ(clock.standardText, c.offset);
         EXPECT_EQ(clock.DaylightCaption(testsupport::EnglishWords()), "Standard Time");
     }
     // No place selected: GMT, offset 0.
-    EXPECT_EQ(windowlogic::PlaceClockAt(*table, -1, {Gmt(1999, 7, 1, 17, 0), 300}, nullptr).row, -1);
+    const windowlogic::PlaceClock gmt = windowlogic::PlaceClockAt(nullptr, Gmt(1999, 7, 1, 17, 0), nullptr);
+    EXPECT_EQ(gmt.offset.zoneBias, 0);
+    EXPECT_EQ(timecalc::SecondsOfSerial(gmt.ZoneNow()), Gmt(1999, 7, 1, 17, 0));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "windowlogic/suntimestext.h"
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
+#include "tests/support/test_places.h"
 
 namespace windowlogic {
 void PrintTo(const CivilDaySpan& day, std::ostream* out) { *out << "[" << day.start << ", " << day.end << ")"; }
@@ -21,7 +22,6 @@ namespace {
 
 using windowlogic::CivilDayOf;
 using windowlogic::CivilDaySpan;
-using windowlogic::MarkerPosition;
 using windowlogic::SunTimesText;
 using timecalc::SunTimes;
 using Kind = timecalc::SunTimes::Kind;
@@ -82,7 +82,7 @@ TEST_P(SunTimesTextTable, InBothPatterns) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SunTimesTextTable, testing::ValuesIn(kTextCases),
                          [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
-TEST(MarkerPosition, FromTheMapTextsThroughTheProjection) {
+TEST(PlacePosition, FromTheMapTextsThroughTheProjection) {
     struct Case {
         const char* x;
         const char* y;
@@ -104,13 +104,12 @@ TEST(MarkerPosition, FromTheMapTextsThroughTheProjection) {
         locations::ZoneTable table;
         table.Cell(3, locations::kMapX) = c.x;
         table.Cell(3, locations::kMapY) = c.y;
-        const auto position = MarkerPosition(table, 3);
+        const auto position = testsupport::PlaceOfRow(table, 3).position;
         ASSERT_EQ(position.has_value(), c.found) << c.x << "," << c.y;
         if (!position) continue;
-        EXPECT_NEAR(position->first, c.latitude, 1e-9) << c.x << "," << c.y;
-        EXPECT_NEAR(position->second, c.longitude, 1e-9) << c.x << "," << c.y;
+        EXPECT_NEAR(position->latitude, c.latitude, 1e-9) << c.x << "," << c.y;
+        EXPECT_NEAR(position->longitude, c.longitude, 1e-9) << c.x << "," << c.y;
     }
-    EXPECT_FALSE(MarkerPosition(locations::ZoneTable{}, 500));
 }
 
 TEST(CivilDay, MidnightToMidnightOnThePlaceClock) {
@@ -140,21 +139,17 @@ TEST(CivilDay, MidnightToMidnightOnThePlaceClock) {
     for (const Case& c : cases) EXPECT_EQ(CivilDayOf(c.offsets, c.instant), c.day) << c.name;
 }
 
-TEST(SunTimesForDay, AtTheMarkerOnThePlaceDay) {
-    locations::ZoneTable table;
-    table.Cell(7, locations::kMapX) = "251";
-    table.Cell(7, locations::kMapY) = "39";
+TEST(SunTimesForDay, AtThePositionOnThePlaceDay) {
+    const windowlogic::GeoPoint reykjavik{64.5, -21.9};
     const auto gmt = Clock(0);
     const std::int64_t day = Gmt(2026, 6, 21, 0, 0);
     for (const std::int64_t instant : {day, day + 12 * kHour, day + 24 * kHour - 1}) {
-        const auto times = windowlogic::SunTimesForDay(table, 7, gmt, instant);
-        ASSERT_TRUE(times);
-        EXPECT_EQ(*times, timecalc::SunTimesOf(64.5, -21.9, day, day + 24 * kHour));
+        const timecalc::SunTimes times = windowlogic::SunTimesForDay(reykjavik, gmt, instant);
+        EXPECT_EQ(times, timecalc::SunTimesOf(64.5, -21.9, day, day + 24 * kHour));
         // Reykjavik at midsummer: the sunset after midnight.
-        EXPECT_EQ(SunTimesText(*times, gmt, timecalc::kTime24, testsupport::EnglishWords()).substr(0, 8), "Sunrise ");
-        EXPECT_GT(times->sunset, day + 24 * kHour);
+        EXPECT_EQ(SunTimesText(times, gmt, timecalc::kTime24, testsupport::EnglishWords()).substr(0, 8), "Sunrise ");
+        EXPECT_GT(times.sunset, day + 24 * kHour);
     }
-    EXPECT_FALSE(windowlogic::SunTimesForDay(table, 8, gmt, day));
 }
 
 }  // namespace
