@@ -1,12 +1,16 @@
-// Where the map's marker texts go. A place is marked with a ring "°" at its
-// map position; its name is written beside the ring, to the left of it in the
-// right third of the map so that it stays on the map, to the right elsewhere.
-// Positions are map pixels; a text's y is its top.
+// The map's markers: which places are marked, and where their texts go. A
+// place is marked with a ring "°" at its map point; the selected place's
+// list text is written beside its ring, to the left of it in the right third
+// of the map so that it stays on the map, to the right elsewhere. Positions
+// are map pixels; a text's y is its top.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "place.h"
 
 namespace windowlogic {
 
@@ -18,23 +22,37 @@ struct MarkerText {
     double y = 0;                      // map pixels, the text's top
     Align align = Align::Left;
     std::string text;                  // UTF-8
+    bool operator==(const MarkerText&) const = default;
 };
 
 // True when x lies in the right third of a map mapWidth pixels wide
 // (x > mapWidth * 2 / 3; for 600 pixels, x > 400).
 bool InRightThird(double x, int mapWidth);
 
-// The selected place's ring and name, from its record's map x and y texts read
-// leniently. In the right third: right-aligned at x + 5, name + " °"; elsewhere
-// left-aligned at x - 2, "° " + name; the top at y - 5. Nothing when x is 0
-// (the place has no marker; a text with no number reads as 0).
-std::optional<MarkerText> SelectedMarkerText(std::string_view xText, std::string_view yText,
-                                             std::string_view name, int mapWidth);
+// The selected place's ring and name. In the right third: right-aligned at
+// x + 5, name + " °"; elsewhere left-aligned at x - 2, "° " + name; the top at
+// y - 5. Nothing when the mark is not named (x is 0: no marker of its own).
+std::optional<MarkerText> SelectedMarkerText(const MapMark& mark, std::string_view name, int mapWidth);
 
-// A bare ring for one place of the "all markers" layer, placed as above, with
-// x and y read strictly: nothing for a record whose position is not a number.
-// x 0 is drawn, at the map's left edge.
-std::optional<MarkerText> BareMarkerText(std::string_view xText, std::string_view yText,
-                                         int mapWidth);
+// A bare ring at a point, placed as above. x 0 is drawn, at the map's left edge.
+MarkerText BareMarkerText(const MapPoint& point, int mapWidth);
+
+// The markers drawn on the map, by place index: the selected place's ring and
+// name (when it is named), then the bare rings: every place's that has one
+// while "World Location Markers" is on, else the pinned places' but the
+// selected one. The drawing and the tooltips both take them from here.
+struct DrawnMarkers {
+    std::optional<int> named;
+    std::vector<int> rings;
+};
+DrawnMarkers MarkersDrawn(const std::vector<Place>& places, int selected, const std::vector<int>& pinned,
+                          bool allMarkers);
+
+// Their texts, the selected one first.
+std::vector<MarkerText> MarkerTexts(const DrawnMarkers& drawn, const std::vector<Place>& places, int mapWidth);
+
+// The place whose drawn marker lies within a click's reach of (x, y) map
+// pixels (chooser.h), for the tooltip of a pointer resting on the map.
+std::optional<int> DrawnMarkerNear(const DrawnMarkers& drawn, const std::vector<Place>& places, double x, double y);
 
 }  // namespace windowlogic

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/test_places.h"
 #include "windowlogic/mapmarkers.h"
 
 using windowlogic::BareMarkerText;
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kMapWidth = 600;
 const std::string kRing(windowlogic::kRing);
+
+// The map mark of a place file record whose map texts are x and y.
+windowlogic::MapMark MarkOf(const char* x, const char* y) {
+    locations::ZoneTable table;
+    table.Cell(0, locations::kMapX) = x;
+    table.Cell(0, locations::kMapY) = y;
+    return testsupport::PlaceOfRow(table, 0).mark;
+}
 
 TEST(InRightThird, Boundary) {
     EXPECT_FALSE(InRightThird(400, 600));
@@ -47,7 +56,7 @@ TEST(SelectedMarkerText, Placement) {
         {"y not a number reads as 0", "120", "north", MarkerText{118, -5, Align::Left, kRing + " Tokyo Japan"}},
     };
     for (const Case& c : cases) {
-        const std::optional<MarkerText> got = SelectedMarkerText(c.x, c.y, "Tokyo Japan", kMapWidth);
+        const std::optional<MarkerText> got = SelectedMarkerText(MarkOf(c.x, c.y), "Tokyo Japan", kMapWidth);
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
         if (!got) continue;
         EXPECT_EQ(got->x, c.expected->x) << c.what;
@@ -74,7 +83,9 @@ TEST(BareMarkerText, Placement) {
         {"empty position: skipped", "", "", std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<MarkerText> got = BareMarkerText(c.x, c.y, kMapWidth);
+        const windowlogic::MapMark mark = MarkOf(c.x, c.y);
+        const std::optional<MarkerText> got =
+            mark.ring ? std::optional(BareMarkerText(mark.point, kMapWidth)) : std::nullopt;
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
         if (!got) continue;
         EXPECT_EQ(got->x, c.expected->x) << c.what;
@@ -82,6 +93,42 @@ TEST(BareMarkerText, Placement) {
         EXPECT_EQ(got->align, c.expected->align) << c.what;
         EXPECT_EQ(got->text, c.expected->text) << c.what;
     }
+}
+
+// Which markers are drawn, for the map and its tooltips alike.
+TEST(MarkersDrawn, TheSelectedNameThenEveryRingOrThePinnedOnes) {
+    std::vector<windowlogic::Place> places(5);
+    for (std::size_t index = 0; index < places.size(); ++index)
+        places[index].mark = {{100.0 + 50 * static_cast<double>(index), 100}, true, true};
+    places[3].mark.ring = false;  // a record whose position is not a number
+    places[4].mark.point.x = 0;   // no marker of its own when selected
+    struct Case {
+        const char* what;
+        int selected;
+        std::vector<int> pinned;
+        bool all;
+        std::optional<int> named;
+        std::vector<int> rings;
+    };
+    const Case cases[] = {
+        {"markers off: the selected one alone", 1, {}, false, 1, {}},
+        {"markers off: the pinned rings too, but the selected", 1, {1, 2, 3}, false, 1, {2}},
+        {"markers on: every ring", 1, {2}, true, 1, {0, 1, 2, 4}},
+        {"nothing selected, markers on", -1, {}, true, std::nullopt, {0, 1, 2, 4}},
+        {"nothing selected, a pin", -1, {0}, false, std::nullopt, {0}},
+        {"a selected place with x 0 has no name", 4, {}, false, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        const windowlogic::DrawnMarkers drawn = windowlogic::MarkersDrawn(places, c.selected, c.pinned, c.all);
+        EXPECT_EQ(drawn.named, c.named) << c.what;
+        EXPECT_EQ(drawn.rings, c.rings) << c.what;
+    }
+    // The tooltip looks at the drawn markers only: a pinned ring, drawn with
+    // the markers off, is found; an unpinned one is not.
+    const windowlogic::DrawnMarkers pinned = windowlogic::MarkersDrawn(places, 1, {2}, false);
+    EXPECT_EQ(windowlogic::DrawnMarkerNear(pinned, places, 203, 104), 2);
+    EXPECT_EQ(windowlogic::DrawnMarkerNear(pinned, places, 103, 104), std::nullopt);
+    EXPECT_EQ(windowlogic::DrawnMarkerNear(pinned, places, 148, 98), 1);
 }
 
 }  // namespace
