@@ -6,8 +6,25 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace windowlogic {
+
+// The window's settings as stored (texts; absent: never stored).
+struct StoredSettings {
+    std::optional<std::string> defaultRow;  // "Default"
+    std::optional<std::string> timeFormat;  // "TimeFormat"
+    std::optional<std::string> dayNight;    // "DayNight"
+    std::vector<std::string> pinned;        // "Pinned": list texts in pin order
+};
+
+// The settings to store at shutdown.
+struct SettingsToSave {
+    int row = -1;           // "Default"
+    int format = -1;        // "TimeFormat"; -1: none checked, not saved
+    bool dayNight = false;  // "DayNight"
+    std::vector<std::string> pinned;  // "Pinned"
+};
 
 // A window edge pair in twips.
 struct Placement {

@@ -20,7 +20,6 @@ Words MakeWords(const Translate& translator) {
     words.wakeupWillOccur = translate("Words", "Wakeup Call will occur at:", nullptr);
     words.placeTime = translate("Words", "%1 time", nullptr);
     words.wakeupCall = translate("Words", "Wakeup Call", nullptr);
-    words.oneMinuteLate = translate("Words", "Wakeup Call %1 (1 minute late)", nullptr);
     // A counted text asks for its form with each count (the catalogues'
     // plural forms).
     words.minutesLate = [translate = translator](int n) { return translate("Words", "Wakeup Call %1 (%n minutes late)", nullptr, n); };
@@ -41,6 +40,16 @@ Words MakeWords(const Translate& translator) {
     words.workingHours = translate("Words", "working hours", nullptr);
     words.offHours = translate("Words", "off hours", nullptr);
     words.night = translate("Words", "night", nullptr);
+    words.invalidAlarmTime = translate("Words", "Invalid Alarm Time Specified", nullptr);
+    words.tooManyPinned = [translate = translator](int n) {
+        return translate("Words", "At most %n places can be pinned.", nullptr, n);
+    };
+    words.noSharedHourNext = [translate = translator](int n) {
+        return translate("Words", "No shared working hour in the next %n days: %1 shares the fewest.", nullptr, n);
+    };
+    words.noSharedHourPrevious = [translate = translator](int n) {
+        return translate("Words", "No shared working hour in the previous %n days: %1 shares the fewest.", nullptr, n);
+    };
     return words;
 }
 
@@ -51,11 +60,6 @@ std::string Untranslated(const char*, const char* source, const char*, int count
     for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
         text.replace(at, 2, number);
     return text;
-}
-
-const Words& EnglishWords() {
-    static const Words english = MakeWords(Untranslated);
-    return english;
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {

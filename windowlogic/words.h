@@ -40,8 +40,7 @@ struct Words {
     std::string placeTime;
     // The notice of a ring: title and body.
     std::string wakeupCall;
-    std::string oneMinuteLate;
-    Counted minutesLate;  // two and more: "Wakeup Call 07:00 am (4 minutes late)"
+    Counted minutesLate;  // "Wakeup Call 07:00 am (4 minutes late)", "(1 minute late)"
     std::string missed;
     std::string alarmInPlace;
     // The shown moment's line: "in 3 h 23 min · here Monday 06:00 pm".
@@ -62,14 +61,20 @@ struct Words {
     std::string workingHours;
     std::string offHours;
     std::string night;
+    // The messages: a time that does not read as one, a pin past the most,
+    // no shared hour forwards or backwards ("%n" the days searched, "%1" the
+    // place that shares the fewest).
+    std::string invalidAlarmTime;
+    Counted tooManyPinned;
+    Counted noSharedHourNext;
+    Counted noSharedHourPrevious;
 };
 
 // The words in the language `translate` gives.
 Words MakeWords(const Translate& translate);
 
-// The English source texts themselves.
+// The English source texts themselves, "%n" replaced by the count.
 std::string Untranslated(const char* context, const char* source, const char* disambiguation, int count);
-const Words& EnglishWords();
 
 // A pattern with its parts: Fill("%1 in %2", {"07:00 am", "Osaka"}) ==
 // "07:00 am in Osaka". A %n without a part, or any other %, stays as it is.

@@ -1,5 +1,7 @@
 #include "workinghours.h"
 
+#include <algorithm>
+
 #include "shownmoment.h"
 #include "timecalc/instant.h"
 
@@ -35,17 +37,26 @@ bool WorkingHourFrom(std::int64_t instant, const WorkingPlace& place) {
            BandOf(last, place.weekend) == Band::WorkingHours;
 }
 
-SharedHour FindSharedHour(std::int64_t from, bool forwards, const timecalc::OffsetAt& selected,
+SharedHour FindSharedHour(std::int64_t from, bool forwards, const std::vector<timecalc::OffsetAt>& clocks,
                           const std::vector<WorkingPlace>& places) {
     const std::int64_t end = forwards ? from + kSharedHourSearchDays * kSecondsPerDay
                                       : from - kSharedHourSearchDays * kSecondsPerDay;
     const std::size_t count = places.size();
     // Each place's working hours met at each hour, to count the shared ones.
     std::vector<std::vector<bool>> working(count);
-    std::int64_t hour = from;
+    // Each clock's next whole hour on from the last step; the step is the
+    // nearest of them, and the clocks that show it move on.
+    const auto step = [forwards](std::int64_t instant, const timecalc::OffsetAt& clock) {
+        return forwards ? NextWholeHour(instant, clock) : PreviousWholeHour(instant, clock);
+    };
+    std::vector<std::int64_t> next;
+    for (const timecalc::OffsetAt& clock : clocks) next.push_back(step(from, clock));
     while (true) {
-        hour = forwards ? NextWholeHour(hour, selected) : PreviousWholeHour(hour, selected);
+        const std::int64_t hour = forwards ? *std::min_element(next.begin(), next.end())
+                                           : *std::max_element(next.begin(), next.end());
         if (forwards ? hour > end : hour < end) break;
+        for (std::size_t clock = 0; clock < clocks.size(); ++clock)
+            if (next[clock] == hour) next[clock] = step(hour, clocks[clock]);
         bool all = true;
         for (std::size_t place = 0; place < count; ++place) {
             const bool atWork = WorkingHourFrom(hour, places[place]);

@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "band.h"
 #include "timecalc/civillookup.h"
 #include "toolkit/workweek.h"
 
 namespace windowlogic {
-
-enum class Band { WorkingHours, OffHours, Night };
 
 // The band of a reading of a place's clock (local seconds, timecalc/instant.h).
 // Monday 2027-01-04 16:59 is WorkingHours, 17:00 OffHours, 22:00 Night;
@@ -47,11 +46,14 @@ struct SharedHour {
     int fewest = -1;
 };
 
-// The first of the instants `steps` gives (the whole hours of the selected
-// place's clock, from after `from` onwards, or before it backwards) within
-// kSharedHourSearchDays of `from` at which every place is at work for the
-// whole hour. `places` is not empty.
-SharedHour FindSharedHour(std::int64_t from, bool forwards, const timecalc::OffsetAt& selected,
+// The first whole hour, after `from` forwards or before it backwards and
+// within kSharedHourSearchDays of it, of any of the `clocks` (the selected
+// place's and each pinned place's: a meeting starts on somebody's whole
+// hour), at which every place is at work for the whole hour. With Kathmandu
+// and London pinned and London selected, from Monday 1 March 2027 17:30 GMT
+// the steps forwards find Tuesday 09:00 GMT, then 09:15 (Kathmandu's 15:00),
+// then 10:00. `places` and `clocks` are not empty.
+SharedHour FindSharedHour(std::int64_t from, bool forwards, const std::vector<timecalc::OffsetAt>& clocks,
                           const std::vector<WorkingPlace>& places);
 
 }  // namespace windowlogic

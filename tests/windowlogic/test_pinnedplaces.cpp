@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "locations/zonetable.h"
+#include "tests/support/english_words.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
 #include "timecalc/instant.h"
 #include "toolkit/clock.h"
@@ -57,25 +58,24 @@ std::int64_t CInstant(const char* zone, int year, int month, int day, int hour, 
 
 class Pinned : public ::testing::Test {
 protected:
-    Pinned() { places_ = locations::ReadLocationFile(testsupport::SourceDir() / "assets" / "maindata.dat", table_); }
-
     int Row(const std::string& text) const {
-        return static_cast<int>(std::find(places_.begin(), places_.end(), text) - places_.begin());
+        return static_cast<int>(std::find_if(places_.begin(), places_.end(),
+                                             [&text](const windowlogic::Place& place) { return place.listText == text; }) -
+                                places_.begin());
     }
     // Started on `selected` with `pinned` stored, in the 12-hour format.
     TimeboxModel& Start(const std::string& selected, std::vector<std::string> pinned, std::int64_t now) {
-        model_.emplace(table_, places_, zones_, weeks_, host_, windowlogic::EnglishWords(), "hh:mm", 600);
+        model_.emplace(places_, zones_, weeks_, host_, testsupport::EnglishWords(), "hh:mm", 600);
         model_->Start({std::to_string(Row(selected)), "1", "0", std::move(pinned)}, At(now));
         return *model_;
     }
     windowlogic::WorkingPlace Place(const std::string& text) {
-        const int row = Row(text);
-        return {[this, row](std::int64_t t) { return windowlogic::PlaceOffsetAt(table_, row, t, &zones_).zoneBias; },
-                weeks_.WeekendOf(table_.Cell(row, locations::kZoneName))};
+        const windowlogic::Place& place = places_[static_cast<std::size_t>(Row(text))];
+        return {[this, &place](std::int64_t t) { return windowlogic::PlaceOffsetAt(place, t, &zones_).zoneBias; },
+                weeks_.WeekendOf(place.country)};
     }
 
-    locations::ZoneTable table_;
-    std::vector<std::string> places_;
+    std::vector<windowlogic::Place> places_ = testsupport::PlacesIn(testsupport::SourceDir() / "assets");
     toolkit::SystemZoneDatabase zones_;
     toolkit::IcuWorkWeek weeks_;
     HostAtGmt host_;
@@ -115,7 +115,7 @@ TEST_F(Pinned, WeekendsFollowThePlacesCountry) {
                           {"New Delhi (India)", kSun},            {"New York (USA)", kSat | kSun},
                           {"Paris (France)", kSat | kSun},        {"Kathmandu (Nepal)", kSat | kSun}};
     for (const Case& c : cases) EXPECT_EQ(Place(c.place).weekend, c.weekend) << c.place;
-    EXPECT_EQ(weeks_.WeekendOf("Etc/UTC"), toolkit::kSaturdaySunday);  // a zone of no country
+    EXPECT_EQ(weeks_.CountryOf("Etc/UTC"), "");  // a zone of no country
     EXPECT_EQ(weeks_.WeekendOf(""), toolkit::kSaturdaySunday);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Pinned, F3FindsTheHoursLondonAndNewYorkShare) {
     EXPECT_EQ(model.View().banner.time, "Monday:  04:00 pm");
     // Friday 16:00 is followed by Monday 14:00: the weekend is off.
     const std::int64_t friday = CInstant("Europe/London", 2027, 1, 15, 16, 30);
-    EXPECT_EQ(windowlogic::FindSharedHour(friday, true, Place("London (UK)").offsets,
+    EXPECT_EQ(windowlogic::FindSharedHour(friday, true, {Place("London (UK)").offsets, Place("New York (USA)").offsets},
                                           {Place("London (UK)"), Place("New York (USA)")})
                   .instant,
               CInstant("Europe/London", 2027, 1, 18, 14, 0));
@@ -153,7 +153,7 @@ TEST_F(Pinned, WithNoSharedHourTheMessageNamesThePlaceThatSharesTheFewest) {
     TimeboxModel& model = Start("London (UK)", {"Auckland (New Zealand)", "London (UK)", "Los Angeles (USA)"}, now);
     const std::string before = model.View().banner.time;
     const windowlogic::TimeboxView& view = model.SharedWorkingHour(true, At(now));
-    ASSERT_TRUE(view.effects.noSharedHour.has_value());
+    ASSERT_TRUE(view.effects.message.has_value());
     // By the C library: the hours each pair shares over London's whole hours
     // of the next 14 days; the smallest sum over the others, the first pinned
     // on a tie. (Auckland and Los Angeles share their mornings and
@@ -177,22 +177,83 @@ TEST_F(Pinned, WithNoSharedHourTheMessageNamesThePlaceThatSharesTheFewest) {
         if (shared[a][0] + shared[a][1] + shared[a][2] < shared[fewest][0] + shared[fewest][1] + shared[fewest][2])
             fewest = a;
     EXPECT_GT(shared[0][2], 0);
-    EXPECT_EQ(*view.effects.noSharedHour, names[fewest]);
+    EXPECT_EQ(view.effects.message->text,
+              "No shared working hour in the next 14 days: " + std::string(names[fewest]) + " shares the fewest.");
     EXPECT_EQ(model.View().banner.time, before);  // the moment stays
-    EXPECT_TRUE(model.SharedWorkingHour(false, At(now)).effects.noSharedHour.has_value());
+    ASSERT_TRUE(model.SharedWorkingHour(false, At(now)).effects.message.has_value());
+    EXPECT_EQ(model.View().effects.message->text.substr(0, 44), "No shared working hour in the previous 14 da");
 }
 
-TEST_F(Pinned, AQuarterHourPlaceMustBeAtWorkForTheWholeHour) {
-    // Kathmandu (+05:45) alone, London selected: London's whole hours are
-    // Kathmandu's hh:45; 09:00-17:00 there holds 09:45-15:45 starts.
+TEST_F(Pinned, TheStepsAreTheWholeHoursOfEveryPinnedPlacesClock) {
+    // Kathmandu (+05:45) alone, London selected: the steps are London's whole
+    // hours (Kathmandu's hh:45) and Kathmandu's own; 09:00-17:00 there holds
+    // starts from 09:00 to 16:00.
     const std::int64_t now = CInstant("Asia/Kathmandu", 2027, 1, 11, 6, 0);  // Monday
     TimeboxModel& model = Start("London (UK)", {"Kathmandu (Nepal)"}, now);
+    std::vector<std::string> steps;
+    for (int step = 0; step < 4; ++step) {
+        model.SharedWorkingHour(true, At(now));
+        steps.push_back(model.View().pinned[0].weekdayTime);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"Mon 09:00 am", "Mon 09:45 am", "Mon 10:00 am", "Mon 10:45 am"}));
+    for (int step = 0; step < 11; ++step) model.SharedWorkingHour(true, At(now));
+    EXPECT_EQ(model.View().pinned[0].weekdayTime, "Mon 04:00 pm");  // the last that ends by 17:00
     model.SharedWorkingHour(true, At(now));
-    EXPECT_EQ(model.View().pinned[0].weekdayTime, "Mon 09:45 am");
-    for (int step = 0; step < 6; ++step) model.SharedWorkingHour(true, At(now));
-    EXPECT_EQ(model.View().pinned[0].weekdayTime, "Mon 03:45 pm");  // the last that ends by 17:00
+    EXPECT_EQ(model.View().pinned[0].weekdayTime, "Tue 09:00 am");
+}
+
+TEST_F(Pinned, KathmanduAndLondonMeetOnEithersWholeHour) {
+    // London selected, both pinned, from Monday 1 March 2027 17:30 GMT:
+    // Tuesday 09:00, 09:15 (Kathmandu's 15:00), then 10:00 London time.
+    const std::int64_t from = GmtSeconds(2027, 3, 1, 17, 30);
+    TimeboxModel& model = Start("London (UK)", {"Kathmandu (Nepal)", "London (UK)"}, from);
+    std::vector<std::string> times;
+    for (int step = 0; step < 3; ++step) {
+        model.SharedWorkingHour(true, At(from));
+        times.push_back(model.View().banner.time);
+        EXPECT_EQ(model.ShownReading().gmtSeconds % 900, 0);
+    }
+    EXPECT_EQ(times, (std::vector<std::string>{"Tuesday:  09:00 am", "Tuesday:  09:15 am", "Tuesday:  10:00 am"}));
+    EXPECT_EQ(CLocal("Europe/London", model.ShownReading().gmtSeconds) % 86400, 10 * 3600);
+    // Backwards from there: 09:15, then 09:00.
+    model.SharedWorkingHour(false, At(from));
+    EXPECT_EQ(model.View().banner.time, "Tuesday:  09:15 am");
+}
+
+TEST_F(Pinned, WhetherAnHourIsSharedDoesNotDependOnThePlaceSelected) {
+    // Chicago and Berlin share Chicago's 09:00-10:00 on working days; with a
+    // :30 or :45 clock selected it is found all the same.
+    const std::int64_t from = GmtSeconds(2027, 1, 11, 12, 0);  // Monday
+    for (const char* selected : {"Chicago (USA)", "Mumbai (India)", "Kathmandu (Nepal)"}) {
+        TimeboxModel& model = Start(selected, {"Chicago (USA)", "Berlin (Germany)"}, from);
+        const windowlogic::TimeboxView& view = model.SharedWorkingHour(true, At(from));
+        EXPECT_FALSE(view.effects.message.has_value()) << selected;
+        EXPECT_EQ(CLocal("America/Chicago", model.ShownReading().gmtSeconds) % 86400, 9 * 3600) << selected;
+        EXPECT_EQ(model.View().pinned[0].weekdayTime, "Mon 09:00 am") << selected;
+    }
+}
+
+TEST_F(Pinned, WithNoPlaceSelectedTheSearchesAreInactive) {
+    const std::int64_t now = GmtSeconds(2027, 1, 11, 12, 0);
+    TimeboxModel& model = Start("London (UK)", {"Chicago (USA)", "Berlin (Germany)"}, now);
+    EXPECT_TRUE(model.View().menus.canSearch);
+    model.Pick(-1, At(now));
+    EXPECT_FALSE(model.View().menus.canSearch);
+    const std::int64_t shown = model.ShownReading().gmtSeconds;
     model.SharedWorkingHour(true, At(now));
-    EXPECT_EQ(model.View().pinned[0].weekdayTime, "Tue 09:45 am");
+    EXPECT_EQ(model.ShownReading().gmtSeconds, shown);
+}
+
+TEST_F(Pinned, APinnedRingHasItsTooltipWithTheMarkersOff) {
+    const std::int64_t now = GmtSeconds(2027, 1, 11, 12, 0);
+    TimeboxModel& model = Start("London (UK)", {"Tokyo (Japan)"}, now);
+    ASSERT_FALSE(model.View().menus.markers);
+    const windowlogic::Place& tokyo = places_[static_cast<std::size_t>(Row("Tokyo (Japan)"))];
+    EXPECT_EQ(model.TooltipAt(tokyo.mark.point.x + 2, tokyo.mark.point.y - 3, At(now)),
+              "Tokyo (Japan) \xC2\xB7 Monday 09:00 pm \xC2\xB7 GMT+09:00");
+    // An unpinned place's ring is not drawn, so it has none.
+    const windowlogic::Place& sydney = places_[static_cast<std::size_t>(Row("Sydney (Australia)"))];
+    EXPECT_EQ(model.TooltipAt(sydney.mark.point.x, sydney.mark.point.y, At(now)), "");
 }
 
 TEST_F(Pinned, TheSearchLooksFourteenDaysAhead) {
@@ -201,12 +262,12 @@ TEST_F(Pinned, TheSearchLooksFourteenDaysAhead) {
     // further on finds it too, and the window's edge is kept to the hour.
     const std::int64_t thursday = CInstant("Asia/Riyadh", 2027, 1, 14, 20, 0);
     const windowlogic::WorkingPlace riyadh = Place("Riyadh (Saudi Arabia)");
-    EXPECT_EQ(windowlogic::FindSharedHour(thursday, true, riyadh.offsets, {riyadh}).instant,
+    EXPECT_EQ(windowlogic::FindSharedHour(thursday, true, {riyadh.offsets}, {riyadh}).instant,
               CInstant("Asia/Riyadh", 2027, 1, 17, 9, 0));
     // A place never at work (a weekend of every day) is not found in 14 days.
     windowlogic::WorkingPlace never = riyadh;
     never.weekend = 0x7F;
-    const windowlogic::SharedHour none = windowlogic::FindSharedHour(thursday, true, riyadh.offsets, {never});
+    const windowlogic::SharedHour none = windowlogic::FindSharedHour(thursday, true, {riyadh.offsets}, {never});
     EXPECT_FALSE(none.instant.has_value());
     EXPECT_EQ(none.fewest, 0);
 }
@@ -228,7 +289,7 @@ TEST_F(Pinned, PinsAreKeptByTheirListTextsAtMostEight) {
     EXPECT_TRUE(model.View().menus.pinned);
     EXPECT_EQ(model.View().pinned.size(), 8U);
     model.Pick(Row("Zurich (Switzerland)"), At(now));  // a ninth is refused
-    EXPECT_TRUE(model.TogglePin(At(now)).effects.tooManyPinned);
+    EXPECT_EQ(model.TogglePin(At(now)).effects.message->text, "At most 8 places can be pinned.");
     EXPECT_EQ(model.View().pinned.size(), 8U);
     model.Pick(Row("Paris (France)"), At(now));  // pinned: unpinned
     EXPECT_TRUE(model.View().menus.pinned);

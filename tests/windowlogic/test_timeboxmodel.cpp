@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "locations/zonetable.h"
+#include "tests/support/english_words.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
 #include "toolkit/clock.h"
 #include "toolkit/workweek.h"
@@ -58,18 +59,14 @@ std::string CReading(const char* zone, std::int64_t gmtSeconds, const char* patt
 
 class Model : public ::testing::Test {
 protected:
-    Model() {
-        places_ = locations::ReadLocationFile(testsupport::TestDataDir() / "timebox" / "maindata.dat", table_);
-    }
     // Started on a place in the 24-hour format.
     TimeboxModel& Start(int row, std::int64_t now, const char* format = "2") {
-        model_.emplace(table_, places_, zones_, weeks_, host_, windowlogic::EnglishWords(), "hh:mm", 600);
+        model_.emplace(places_, zones_, weeks_, host_, testsupport::EnglishWords(), "hh:mm", 600);
         model_->Start({std::to_string(row), format, "0", {}}, At(now));
         return *model_;
     }
 
-    locations::ZoneTable table_;
-    std::vector<std::string> places_;
+    std::vector<windowlogic::Place> places_ = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox");
     CountingZones zones_;
     toolkit::IcuWorkWeek weeks_;
     HostAtGmt host_;
@@ -101,7 +98,7 @@ TEST_F(Model, KeysPickPlacesAndMoveTheMomentShown) {
     model.Key(windowlogic::kKeyRight, At(now));
     EXPECT_EQ(model.View().banner.time, "Sunday:  03:00");
     EXPECT_EQ(model.View().banner.moment, "in 30 min \xC2\xB7 here Sunday 07:00");
-    EXPECT_EQ(model.View().presentTime, "Sunday:  01:30");
+    EXPECT_EQ(model.View().window.minimisedCaption, "Sunday:  01:30");
     // Another place keeps the moment: Tokyo at 07:00 GMT.
     model.Key('T', At(now));
     EXPECT_EQ(model.View().banner.place, "Tokyo Japan");
@@ -135,7 +132,7 @@ TEST_F(Model, TheMarkersSwitchRedrawsTheMarkersAndLeavesTheAlarmArmed) {
     // 22:00 EST on 13 March 2027; the alarm for 07:00, after the skipped hour.
     const std::int64_t now = GmtSeconds(2027, 3, 14, 3, 0);
     TimeboxModel& model = Start(kNewYork, now);
-    model.ScrollAlarm(7 * 60);
+    model.ScrollAlarm(7 * 60, At(now));
     model.SetAlarm(At(now));
     EXPECT_EQ(model.View().panel.remaining, "08:00:00");  // the real time between the instants
     EXPECT_FALSE(model.View().panel.buttons.set);
@@ -161,7 +158,7 @@ TEST_F(Model, TheAlarmRingsOnThePresentWithItsNoticeAndSnoozes) {
     const std::int64_t now = GmtSeconds(2027, 1, 5, 6, 59, 50);
     TimeboxModel& model = Start(kLondon, now, "1");
     model.ToggleWakeup(At(now));
-    model.EditAlarmText("07:00 am\n");
+    model.EditAlarmText("07:00 am\n", At(now));
     model.SetAlarm(At(now));
     EXPECT_EQ(model.View().panel.alarmText, "07:00 am");
     // Looking at another moment does not move the alarm.
@@ -189,12 +186,13 @@ TEST_F(Model, TheAlarmRingsOnThePresentWithItsNoticeAndSnoozes) {
 TEST_F(Model, AnAlarmTextThatIsNoTimeAsksForTheMessageAndArmsNothing) {
     const std::int64_t now = GmtSeconds(2027, 1, 5, 6, 0);
     TimeboxModel& model = Start(kLondon, now);
-    model.EditAlarmText("soon");
-    EXPECT_TRUE(model.SetAlarm(At(now)).effects.invalidAlarmTime);
+    model.EditAlarmText("soon", At(now));
+    const TimeboxView::Message invalid{"Invalid Alarm Time Specified", TimeboxView::Focus::AlarmTime};
+    EXPECT_EQ(model.SetAlarm(At(now)).effects.message, invalid);
     EXPECT_TRUE(model.View().panel.buttons.set);
     EXPECT_EQ(model.WakeupAt(), 0);
     // Effects last one event.
-    EXPECT_FALSE(model.Tick(At(now + 1)).effects.invalidAlarmTime);
+    EXPECT_FALSE(model.Tick(At(now + 1)).effects.message.has_value());
 }
 
 TEST_F(Model, DayAndNightShadesTheMapAndGivesTheSunsTimes) {
@@ -216,7 +214,7 @@ TEST_F(Model, DayAndNightShadesTheMapAndGivesTheSunsTimes) {
 TEST_F(Model, ATickThatChangesNoTextAsksTheDatabaseNothing) {
     const std::int64_t now = GmtSeconds(2027, 3, 14, 3, 0, 5);
     TimeboxModel& model = Start(kNewYork, now);
-    model.ScrollAlarm(7 * 60);
+    model.ScrollAlarm(7 * 60, At(now));
     model.SetAlarm(At(now));  // an armed alarm counts down every second
     model.Tick(At(now + 1));
     zones_.questions = 0;
@@ -240,6 +238,48 @@ TEST_F(Model, TheSelectionTakenAwayLeavesABareStripAndIsSavedAsNone) {
     EXPECT_EQ(model_->View().banner.row, kAbidjan);
 }
 
+TEST_F(Model, TheMarkersSwitchRedrawsWithNothingSelected) {
+    const std::int64_t now = GmtSeconds(2027, 1, 5, 12, 0);
+    TimeboxModel& model = Start(kTokyo, now);
+    model.Pick(-1, At(now));
+    EXPECT_TRUE(model.View().map.markers.empty());
+    const std::uint64_t revision = model.View().map.markersRevision;
+    model.ToggleMarkers(At(now));
+    EXPECT_NE(model.View().map.markersRevision, revision);
+    EXPECT_EQ(model.View().map.markers.size(), places_.size());
+    model.ToggleMarkers(At(now));
+    EXPECT_TRUE(model.View().map.markers.empty());
+}
+
+TEST_F(Model, TheViewSaysWhereTheFocusGoesWhatIsInFrontAndHowTallTheWindowIs) {
+    const std::int64_t now = GmtSeconds(2027, 1, 5, 12, 0);
+    TimeboxModel& model = Start(kNewYork, now);
+    EXPECT_EQ(model.View().window.rowsBelowMap, 1);
+    EXPECT_TRUE(model.View().banner.listCanOpen);
+    // A key that picks a place: the list closes and the map keeps the keys.
+    const TimeboxView& picked = model.Key('T', At(now));
+    EXPECT_TRUE(picked.effects.picked);
+    EXPECT_EQ(picked.effects.focus, TimeboxView::Focus::Map);
+    // One that finds the place already selected picks nothing.
+    EXPECT_FALSE(model.Key('T', At(now)).effects.picked);
+    // The panel to the front: the list may not open, the alarm time takes the keys.
+    const TimeboxView& panel = model.ToggleWakeup(At(now));
+    EXPECT_EQ(panel.effects.focus, TimeboxView::Focus::AlarmTime);
+    EXPECT_FALSE(panel.banner.listCanOpen);
+    EXPECT_FALSE(panel.map.inFront);
+    EXPECT_TRUE(panel.menus.wakeup);
+    EXPECT_FALSE(panel.menus.canPin);
+    // Cancel of an armed alarm puts it away: the map in front with the keys.
+    model.SetAlarm(At(now));
+    const TimeboxView& map = model.Cancel(At(now));
+    EXPECT_EQ(map.effects.focus, TimeboxView::Focus::Map);
+    EXPECT_TRUE(map.map.inFront);
+    EXPECT_FALSE(map.menus.wakeup);
+    // A pin makes the window a row taller.
+    EXPECT_EQ(model.TogglePin(At(now)).window.rowsBelowMap, 2);
+    EXPECT_EQ(model.TogglePin(At(now)).window.rowsBelowMap, 1);
+}
+
 // Every word of the list goes through the translation, so a word left out
 // of it, or filled past it, shows up here.
 TEST(Words, EveryWordIsTranslated) {
@@ -249,23 +289,25 @@ TEST(Words, EveryWordIsTranslated) {
         });
     const std::vector<const std::string*> texts = {
         &words.standardBias, &words.currentBias, &words.localBias, &words.daylightTime, &words.standardTime,
-        &words.wakeupWillOccur, &words.placeTime, &words.wakeupCall, &words.oneMinuteLate, &words.missed,
-        &words.alarmInPlace, &words.later, &words.earlier, &words.now, &words.here, &words.sunriseAndSunset,
-        &words.sunriseNoSunset, &words.sunUpAllDay, &words.sunDownAllDay, &words.pinnedPlace, &words.workingHours,
-        &words.offHours, &words.night};
-    const std::vector<const windowlogic::Counted*> counted = {&words.minutesLate, &words.days, &words.hours,
-                                                             &words.minutes};
+        &words.wakeupWillOccur, &words.placeTime, &words.wakeupCall, &words.missed, &words.alarmInPlace,
+        &words.later, &words.earlier, &words.now, &words.here, &words.sunriseAndSunset, &words.sunriseNoSunset,
+        &words.sunUpAllDay, &words.sunDownAllDay, &words.pinnedPlace, &words.workingHours, &words.offHours,
+        &words.night, &words.invalidAlarmTime};
+    const std::vector<const windowlogic::Counted*> counted = {
+        &words.minutesLate, &words.days,           &words.hours,
+        &words.minutes,     &words.tooManyPinned, &words.noSharedHourNext,
+        &words.noSharedHourPrevious};
     // A member added to Words but not to the lists above fails here.
     static_assert(sizeof(windowlogic::Words) ==
-                  23 * sizeof(std::string) + 4 * sizeof(windowlogic::Counted));
+                  23 * sizeof(std::string) + 7 * sizeof(windowlogic::Counted));
     for (const std::string* text : texts) {
         EXPECT_EQ(text->front(), '<') << *text;
         EXPECT_EQ(text->find('#'), std::string::npos) << *text;
     }
     for (const windowlogic::Counted* text : counted) EXPECT_EQ((*text)(3).substr(text->operator()(3).size() - 3), "#3>");
     // English: the source texts, the count put in.
-    EXPECT_EQ(windowlogic::EnglishWords().minutesLate(4), "Wakeup Call %1 (4 minutes late)");
-    EXPECT_EQ(windowlogic::EnglishWords().days(1), "1 d");
+    EXPECT_EQ(testsupport::EnglishWords().minutesLate(4), "Wakeup Call %1 (4 minutes late)");
+    EXPECT_EQ(testsupport::EnglishWords().days(1), "1 d");
 }
 
 }  // namespace
