@@ -1,14 +1,17 @@
 // Varnelo: a desktop world clock. The composition root: builds the real host
-// services, hands them to the main window and shows it; the executable's
-// folder holds maindata.dat and alarm.wav.
+// services and the places, hands them to the main window and shows it; the
+// executable's folder holds maindata.dat and alarm.wav.
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "locations/zonetable.h"
 #include "mainwindow/timebox.h"
 #include "toolkit/systemclock.h"
 #include "toolkit/hostlocale.h"
@@ -20,6 +23,7 @@
 #include "toolkit/translations.h"
 #include "toolkit/workweek.h"
 #include "toolkit/zonedatabase.h"
+#include "windowlogic/place.h"
 #include "windowlogic/words.h"
 
 int main(int argc, char* argv[]) {
@@ -51,7 +55,18 @@ int main(int argc, char* argv[]) {
     toolkit::IcuWorkWeek workWeek;
     // The plain logic's words in the desktop's language.
     const windowlogic::Words words = windowlogic::MakeWords(toolkit::TranslateText);
-    Timebox window({.appDirectory = QCoreApplication::applicationDirPath().toStdString(),
+    // The places, from the place file beside the program; one that cannot be
+    // read leaves the list as far as it got (empty when missing).
+    const std::filesystem::path appDirectory = QCoreApplication::applicationDirPath().toStdString();
+    std::vector<windowlogic::Place> places;
+    {
+        const auto table = std::make_unique<locations::ZoneTable>();
+        const std::vector<std::string> listTexts = locations::ReadLocationFile(appDirectory / "maindata.dat", *table);
+        places = windowlogic::PlacesOfTable(*table, listTexts,
+                                            [&workWeek](std::string_view zone) { return workWeek.CountryOf(zone); });
+    }
+    Timebox window({.appDirectory = appDirectory,
+                    .places = std::move(places),
                     .clock = clock,
                     .settings = settings,
                     .zones = zones,

@@ -1,19 +1,22 @@
 // The cost of one clock tick of the real window (offscreen platform): CPU
 // time per tick, once for ticks that change no text (the host's clock stands
 // still), once for ticks whose time label changes (a minute per tick), and
-// once with an armed alarm whose countdown changes every second, and both
-// kinds again with eight places pinned.
+// once with an armed alarm whose countdown changes every second, once with
+// another moment shown (the map's Right key), and both kinds again with eight
+// places pinned.
 // The host's clock is read through the C library (America/New_York), the
 // place's offset from the system's tz database (London selected).
 // Usage: varnelo_bench_tick   (prints microseconds of CPU per tick)
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "mainwindow/timebox.h"
 #include "tests/support/window_fixture.h"
+#include "tests/support/test_places.h"
 #include "toolkit/controls.h"
 #include "toolkit/settingsstore.h"
 #include "toolkit/timer.h"
@@ -52,7 +55,7 @@ int main(int argc, char* argv[]) {
     testsupport::MemorySettingsStore store;
     store.SaveSetting(Timebox::kSettingsApplication, Timebox::kSettingsSection, QStringLiteral("TimeFormat"),
                       QStringLiteral("2"));
-    Timebox window(TimeboxServices{.appDirectory = QCoreApplication::applicationDirPath().toStdString() + "/../app", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+    Timebox window(TimeboxServices{.appDirectory = QCoreApplication::applicationDirPath().toStdString() + "/../app", .places = testsupport::PlacesIn(QCoreApplication::applicationDirPath().toStdString() + "/../app"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
     ui(window).Timer1()->SetEnabled(false);
     for (int row = 0; row < ui(window).Combo1()->ListCount(); ++row)
         if (ui(window).Combo1()->List(row).startsWith(QStringLiteral("London"))) ui(window).Combo1()->SetListIndex(row);
@@ -70,6 +73,13 @@ int main(int argc, char* argv[]) {
     ui(window).mWakeup()->trigger();
     const double armed = MeasureTicks(window, clock, kTicks, 1);
     ui(window).Command1()->click();  // the alarm cancelled
+    // Another moment shown: the next whole hour, while the clock ticks on.
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(ui(window).Picture1(), &right);
+    MeasureTicks(window, clock, 1000, 1);  // warm up
+    const double moment = MeasureTicks(window, clock, kTicks, 1);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QApplication::sendEvent(ui(window).Picture1(), &home);
     // Eight places pinned: their row and labels, worked out at each new minute.
     int pinned = 0;
     for (int row = 0; row < ui(window).Combo1()->ListCount() && pinned < 8; row += 23, ++pinned) {
@@ -83,6 +93,7 @@ int main(int argc, char* argv[]) {
     std::printf("tick without a text change: %.2f us CPU\n", unchanged);
     std::printf("tick with a text change:    %.2f us CPU\n", changed);
     std::printf("tick with an armed alarm, a second per tick: %.2f us CPU\n", armed);
+    std::printf("tick with another moment shown, a second per tick: %.2f us CPU\n", moment);
     std::printf("eight pinned, tick without a text change: %.2f us CPU\n", pinnedUnchanged);
     std::printf("eight pinned, tick with a text change:    %.2f us CPU\n", pinnedChanged);
     return unchanged <= 20.0 && pinnedUnchanged <= 20.0 ? 0 : 1;

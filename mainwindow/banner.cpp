@@ -124,9 +124,9 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     connect(Combo1_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) emit PlaceChosen(-1);
     });
-    connect(cboText_, &toolkit::Label::Click, this, &Banner::ListToggleAsked);
-    connect(Image1_, &toolkit::Label::Click, this, &Banner::ListToggleAsked);
-    connect(Image1_, &toolkit::Label::MouseDown, this, [this] { emit ArrowPressed(); });
+    connect(cboText_, &toolkit::Label::Click, this, &Banner::ToggleList);
+    connect(Image1_, &toolkit::Label::Click, this, &Banner::ToggleList);
+    connect(Image1_, &toolkit::Label::MouseDown, this, &Banner::PressArrow);
     connect(Image1_, &toolkit::Label::MouseUp, this, [this] { Image1_->SetBorder(false); });
     connect(TimeLabel_, &toolkit::Label::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint, QPoint global) { emit TimePressed(global); });
@@ -139,6 +139,7 @@ void Banner::SetPlaces(const std::vector<std::string>& places) {
 }
 
 bool Banner::Show(const windowlogic::TimeboxView::Banner& view) {
+    listCanOpen_ = view.listCanOpen;
     if (Combo1_->ListIndex() != view.row) {
         const QSignalBlocker quiet(Combo1_);
         Combo1_->SetListIndex(view.row);
@@ -202,16 +203,16 @@ void Banner::ShowGlobe(int frame) {
     lastGlobeFrame_ = frame;
 }
 
-void Banner::ToggleList(bool allowed) {
-    if (!allowed) return;
+void Banner::ToggleList() {
+    if (!listCanOpen_) return;
     const bool open = Combo1_->isHidden();
     Combo1_->setVisible(open);
     if (open) Combo1_->raise();
     cboText_->SetBorder(open);
 }
 
-void Banner::PressArrow(bool allowed) {
-    if (!allowed) return;
+void Banner::PressArrow() {
+    if (!listCanOpen_) return;
     Image1_->SetBorder(true);
     cboText_->SetBorder(true);
 }

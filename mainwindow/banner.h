@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "windowlogic/timeboxmodel.h"
+#include "windowlogic/timeboxview.h"
 
 class QCursor;
 
@@ -42,20 +42,19 @@ public:
     void ClearTime();
     int GlobeFrame() const { return lastGlobeFrame_; }  // 0: none painted yet
 
-    // The list opens or closes (the arrow or the place's name clicked);
-    // `allowed` false (the wakeup panel in front) leaves it as it is.
-    void ToggleList(bool allowed);
-    // The arrow pressed: drawn sunk, with the place's name framed.
-    void PressArrow(bool allowed);
+    // A place was picked: the list closes.
     void CloseList();
 
 signals:
     void PlaceChosen(int row);             // a row of the list was picked; -1: the selection taken away
-    void ListToggleAsked();                // the arrow or the place's name clicked
-    void ArrowPressed();
     void TimePressed(QPoint globalPos);    // TimeLabel pressed: the Options menu pops up there
 
 private:
+    // The list opens or closes (the arrow or the place's name clicked),
+    // unless the view said it may not (the wakeup panel in front).
+    void ToggleList();
+    // The arrow pressed: drawn sunk, with the place's name framed, likewise.
+    void PressArrow();
     // The second line under the place's name, level with DSTlabel: the shown
     // moment's line ("in 3 h 23 min · here Monday 06:00 pm") and the sun's
     // times, each empty when it does not apply. With either, the name moves
@@ -76,6 +75,7 @@ private:
     toolkit::Label* ShownMoment_;  // the second line: the moment shown, when not now
     toolkit::Label* SunTimes_;     // the second line: sunrise and sunset, with Day and Night
     int lastGlobeFrame_ = 0;  // LastGlobeFrame: [189:212]; 0: none yet
+    bool listCanOpen_ = true;
 };
 
 }  // namespace mainwindow

@@ -15,6 +15,8 @@ namespace mainwindow {
 namespace {
 
 constexpr int kStripLineWidth = 3;  // pixels
+constexpr qreal kStripPoints = 8.25;         // the strip's texts
+constexpr qreal kSmallestStripPoints = 7;    // a line too wide is set smaller, down to this
 constexpr std::array<const char*, 3> kSegmentNames{QT_TRANSLATE_NOOP("BiasStrip", "Std. GMT Bias"),
                                                    QT_TRANSLATE_NOOP("BiasStrip", "Current GMT Bias"),
                                                    QT_TRANSLATE_NOOP("BiasStrip", "Local Time Bias")};
@@ -32,10 +34,10 @@ windowlogic::BiasStripLayout LayOut(const QFontMetricsF& metrics, const std::arr
 BiasStripView::BiasStripView(QWidget* surface) : QObject(surface) {
     StatusBar_ = new toolkit::PictureBox(surface);
     StatusBar_->setObjectName(QStringLiteral("StatusBar"));
-    toolkit::SetTwipsGeometry(StatusBar_, 0, 5730, 9060, 360);
+    toolkit::SetTwipsGeometry(StatusBar_, 0, 5730, kWindowWidth, 360);
     StatusBar_->SetBackColor(kNavy);
     StatusBar_->SetForeColor(Qt::white);
-    StatusBar_->setFont(toolkit::SansFont(8.25, true));
+    StatusBar_->setFont(toolkit::SansFont(kStripPoints, true));
     StatusBar_->setAttribute(Qt::WA_TransparentForMouseEvents);
     StatusBar_->setAccessibleName(QCoreApplication::translate("BiasStrip", "Offsets of the place"));
     for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
@@ -52,9 +54,19 @@ void BiasStripView::Show(const std::array<std::string, 3>& shown) {
     if (texts == texts_ && painted_) return;
     painted_ = true;
     texts_ = texts;
-    // The segments as text for screen readers, each over its painted text.
+    // Measured as the strip paints them, on its own device; texts too wide for
+    // the strip are set smaller, as far as the script stays readable.
     std::array<double, 3> widths{};
-    const windowlogic::BiasStripLayout layout = LayOut(QFontMetricsF(StatusBar_->font()), texts, widths);
+    QFont font = toolkit::SansFont(kStripPoints, true);
+    windowlogic::BiasStripLayout layout = LayOut(QFontMetricsF(font, StatusBar_), texts, widths);
+    const double room = toolkit::PixelsToTwipsF(StatusBar_->width());
+    while (layout.textLeft[2] + widths[2] > room && font.pointSizeF() > kSmallestStripPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        layout = LayOut(QFontMetricsF(font, StatusBar_), texts, widths);
+    }
+    if (font != StatusBar_->font()) StatusBar_->setFont(font);
+    layout_ = layout;
+    // The segments as text for screen readers, each over its painted text.
     for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
         toolkit::Label* area = segments_[segment];
         // Named for what it shows, then the value, as screen readers announce it.
@@ -72,12 +84,11 @@ void BiasStripView::Paint(QPainter& painter) {
     if (texts_[0].isEmpty()) return;
     painter.setFont(StatusBar_->font());
     const QFontMetricsF metrics(painter.font(), painter.device());
-    std::array<double, 3> widths{};
-    const windowlogic::BiasStripLayout layout = LayOut(metrics, texts_, widths);
+    const windowlogic::BiasStripLayout& layout = layout_;
     const double top = toolkit::TwipsToPixelsF(windowlogic::BiasStripLayout::kTextTop);
 
     painter.setPen(StatusBar_->ForeColor());
-    for (std::size_t segment = 0; segment < widths.size(); ++segment)
+    for (std::size_t segment = 0; segment < texts_.size(); ++segment)
         painter.drawText(QPointF(toolkit::TwipsToPixelsF(layout.textLeft[segment]), top + metrics.ascent()),
                          texts_[segment]);
     // The separator lines, in the strip's text colour.

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "windowlogic/biasstrip.h"
+
 class QPainter;
 
 namespace toolkit {
@@ -34,6 +36,7 @@ private:
     std::array<toolkit::Label*, 3> segments_{};
     std::array<QString, 3> texts_;
     bool painted_ = false;  // Show has laid the segments out once
+    windowlogic::BiasStripLayout layout_;  // where Show put them
 };
 
 }  // namespace mainwindow

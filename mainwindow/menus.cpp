@@ -1,84 +1,93 @@
 #include "menus.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <utility>
 
+#include "toolkit/controls.h"
+
 namespace mainwindow {
+namespace {
 
-int Menus::CheckedFormat() const {
-    for (int index = 0; index < 3; ++index)
-        if (mFormat[static_cast<std::size_t>(index)]->isChecked()) return index;
-    return -1;
+QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
+    QMenu* made = bar.addMenu(QCoreApplication::translate("Menus", caption));
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
 }
 
-void Menus::Show(const windowlogic::TimeboxView::Menus& view, bool wakeupInFront) {
-    for (std::size_t index = 0; index < mFormat.size(); ++index)
-        mFormat[index]->setChecked(static_cast<int>(index) == view.format);
-    mMarkers->setChecked(view.markers);
-    mDayNight->setChecked(view.dayNight);
-    mWakeup->setChecked(wakeupInFront);
-    mPin->setChecked(view.pinned);
-    mPin->setEnabled(view.canPin);
-    mNextShared->setEnabled(view.canSearch);
-    mPreviousShared->setEnabled(view.canSearch);
+void AddSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-Menus BuildMenus(QMenuBar& bar) {
-    const auto menu = [&bar](const char* name, const char* caption) {
-        QMenu* made = bar.addMenu(QCoreApplication::translate("Menus", caption));
-        made->setObjectName(QString::fromLatin1(name));
-        return made;
-    };
-    const auto item = [](QMenu* owner, const char* name, const char* caption, bool checkable) {
-        QAction* made = owner->addAction(QCoreApplication::translate("Menus", caption));
-        made->setObjectName(QString::fromLatin1(name));
-        made->setCheckable(checkable);
-        return made;
-    };
-    Menus menus;
-    menus.mFile = menu("mFile", QT_TRANSLATE_NOOP("Menus", "&File"));
-    menus.mLocal = item(menus.mFile, "mLocal", QT_TRANSLATE_NOOP("Menus", "System Date && Time Settings"), false);
-    menus.mWakeup = item(menus.mFile, "mWakeup", QT_TRANSLATE_NOOP("Menus", "Wakeup Call"), true);
-    menus.mExit = item(menus.mFile, "mExit", QT_TRANSLATE_NOOP("Menus", "&Exit"), false);
-
-    menus.mOptions = menu("mOptions", QT_TRANSLATE_NOOP("Menus", "&Options"));
-    menus.mFormat[0] = item(menus.mOptions, "mFormat", QT_TRANSLATE_NOOP("Menus", "System Format (Regional Settings)"), true);
-    menus.mFormat[1] = item(menus.mOptions, "mFormat", QT_TRANSLATE_NOOP("Menus", "12 Hour Format (AM or PM)"), true);
-    menus.mFormat[2] = item(menus.mOptions, "mFormat", QT_TRANSLATE_NOOP("Menus", "24 Hour Format"), true);
-    for (int index = 0; index < 3; ++index)
-        menus.mFormat[static_cast<std::size_t>(index)]->setProperty("index", index);
-    menus.mDummy1 = menus.mOptions->addSeparator();
-    menus.mDummy1->setObjectName(QStringLiteral("mDummy1"));
-    menus.mMarkers = item(menus.mOptions, "mMarkers", QT_TRANSLATE_NOOP("Menus", "World Location Markers"), true);
-    menus.mPin = item(menus.mOptions, "mPin", QT_TRANSLATE_NOOP("Menus", "Pin This Place"), true);
-    menus.mDummy2 = menus.mOptions->addSeparator();
-    menus.mDummy2->setObjectName(QStringLiteral("mDummy2"));
-    menus.mDayNight = item(menus.mOptions, "mDayNight", QT_TRANSLATE_NOOP("Menus", "&Day and Night"), true);
-    menus.mDummy3 = menus.mOptions->addSeparator();
-    menus.mDummy3->setObjectName(QStringLiteral("mDummy3"));
-    menus.mNextShared =
-        item(menus.mOptions, "mNextShared", QT_TRANSLATE_NOOP("Menus", "Next Shared Working Hour"), false);
-    menus.mPreviousShared =
-        item(menus.mOptions, "mPreviousShared", QT_TRANSLATE_NOOP("Menus", "Previous Shared Working Hour"), false);
-    // Shortcuts of the window: they act wherever its focus is, so they never
-    // reach the map's keys.
-    for (auto [action, key] : {std::pair{menus.mPin, QKeySequence(Qt::CTRL | Qt::Key_D)},
-                               std::pair{menus.mNextShared, QKeySequence(Qt::Key_F3)},
-                               std::pair{menus.mPreviousShared, QKeySequence(Qt::SHIFT | Qt::Key_F3)}}) {
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
-
-    menus.mHelp = menu("mHelp", QT_TRANSLATE_NOOP("Menus", "&Help"));
-    menus.mHelpTopics = item(menus.mHelp, "mHelpTopics", QT_TRANSLATE_NOOP("Menus", "Help &Topics"), false);
-    menus.mHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
-    menus.mHelpTopics->setShortcutContext(Qt::WindowShortcut);
-    menus.mAbout = item(menus.mHelp, "mAbout", QT_TRANSLATE_NOOP("Menus", "&About"), false);
-    return menus;
+// A shortcut of the window: it acts wherever its focus is, so it never
+// reaches the map's keys.
+void SetShortcut(QAction* item, const QKeySequence& key) {
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::WindowShortcut);
 }
+
+}  // namespace
+
+Menus::Menus(QMenuBar& bar) : QObject(&bar) {
+    QMenu* file = AddMenu(bar, "mFile", QT_TRANSLATE_NOOP("Menus", "&File"));
+    Item(file, "mLocal", QT_TRANSLATE_NOOP("Menus", "System Date && Time Settings"), false,
+         MenuCommand::DateTimeSettings);
+    mWakeup_ = Item(file, "mWakeup", QT_TRANSLATE_NOOP("Menus", "Wakeup Call"), true, MenuCommand::Wakeup);
+    Item(file, "mExit", QT_TRANSLATE_NOOP("Menus", "&Exit"), false, MenuCommand::Exit);
+
+    mOptions_ = AddMenu(bar, "mOptions", QT_TRANSLATE_NOOP("Menus", "&Options"));
+    mFormat_[0] = Item(mOptions_, "mFormat", QT_TRANSLATE_NOOP("Menus", "System Format (Regional Settings)"), true,
+                       MenuCommand::SystemFormat);
+    mFormat_[1] = Item(mOptions_, "mFormat", QT_TRANSLATE_NOOP("Menus", "12 Hour Format (AM or PM)"), true,
+                       MenuCommand::TwelveHourFormat);
+    mFormat_[2] =
+        Item(mOptions_, "mFormat", QT_TRANSLATE_NOOP("Menus", "24 Hour Format"), true, MenuCommand::TwentyFourHourFormat);
+    for (std::size_t index = 0; index < mFormat_.size(); ++index)
+        mFormat_[index]->setProperty("index", static_cast<int>(index));
+    AddSeparator(mOptions_, "mDummy1");
+    mMarkers_ = Item(mOptions_, "mMarkers", QT_TRANSLATE_NOOP("Menus", "World Location Markers"), true,
+                     MenuCommand::Markers);
+    mPin_ = Item(mOptions_, "mPin", QT_TRANSLATE_NOOP("Menus", "Pin This Place"), true, MenuCommand::Pin);
+    AddSeparator(mOptions_, "mDummy2");
+    mDayNight_ = Item(mOptions_, "mDayNight", QT_TRANSLATE_NOOP("Menus", "&Day and Night"), true, MenuCommand::DayNight);
+    AddSeparator(mOptions_, "mDummy3");
+    mNextShared_ = Item(mOptions_, "mNextShared", QT_TRANSLATE_NOOP("Menus", "Next Shared Working Hour"), false,
+                        MenuCommand::NextShared);
+    mPreviousShared_ = Item(mOptions_, "mPreviousShared", QT_TRANSLATE_NOOP("Menus", "Previous Shared Working Hour"),
+                            false, MenuCommand::PreviousShared);
+    SetShortcut(mPin_, QKeySequence(Qt::CTRL | Qt::Key_D));
+    SetShortcut(mNextShared_, QKeySequence(Qt::Key_F3));
+    SetShortcut(mPreviousShared_, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+
+    QMenu* help = AddMenu(bar, "mHelp", QT_TRANSLATE_NOOP("Menus", "&Help"));
+    SetShortcut(Item(help, "mHelpTopics", QT_TRANSLATE_NOOP("Menus", "Help &Topics"), false, MenuCommand::HelpTopics),
+                QKeySequence(Qt::Key_F1));
+    Item(help, "mAbout", QT_TRANSLATE_NOOP("Menus", "&About"), false, MenuCommand::About);
+}
+
+QAction* Menus::Item(QMenu* owner, const char* name, const char* caption, bool checkable, MenuCommand command) {
+    QAction* made = owner->addAction(QCoreApplication::translate("Menus", caption));
+    made->setObjectName(QString::fromLatin1(name));
+    made->setCheckable(checkable);
+    toolkit::ConnectMenuClick(made, [this, command] { emit Chosen(command); });
+    return made;
+}
+
+void Menus::Show(const windowlogic::TimeboxView::Menus& view) {
+    for (std::size_t index = 0; index < mFormat_.size(); ++index)
+        mFormat_[index]->setChecked(static_cast<int>(index) == view.format);
+    mWakeup_->setChecked(view.wakeup);
+    mMarkers_->setChecked(view.markers);
+    mDayNight_->setChecked(view.dayNight);
+    mPin_->setChecked(view.pinned);
+    mPin_->setEnabled(view.canPin);
+    mNextShared_->setEnabled(view.canSearch);
+    mPreviousShared_->setEnabled(view.canSearch);
+}
+
+void Menus::PopUpOptions(QPoint global) { mOptions_->popup(global); }
 
 }  // namespace mainwindow

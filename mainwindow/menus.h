@@ -1,11 +1,14 @@
-// The main window's menu bar: File, Options and Help with their items. The
-// items' check marks are set by the window's handlers alone
-// (toolkit::ConnectMenuClick).
+// The main window's menu bar: File, Options and Help with their items. It
+// shows the menus' state it is given (check marks, active items) and gives
+// back the command a user chose; the check marks are set from that state
+// alone (toolkit::ConnectMenuClick).
 #pragma once
 
+#include <QObject>
+#include <QPoint>
 #include <array>
 
-#include "windowlogic/timeboxmodel.h"
+#include "windowlogic/timeboxview.h"
 
 class QAction;
 class QMenu;
@@ -13,31 +16,48 @@ class QMenuBar;
 
 namespace mainwindow {
 
-struct Menus {
-    QMenu* mFile = nullptr;
-    QAction* mLocal = nullptr;
-    QAction* mWakeup = nullptr;  // check item
-    QAction* mExit = nullptr;
-    QMenu* mOptions = nullptr;
-    std::array<QAction*, 3> mFormat{};  // items 0..2, one checked; property "index"
-    QAction* mDummy1 = nullptr;         // separator
-    QAction* mMarkers = nullptr;        // check item
-    QAction* mPin = nullptr;            // check item, Ctrl+D: the selected place pinned
-    QAction* mDummy2 = nullptr;         // separator
-    QAction* mDayNight = nullptr;       // check item: the night side shaded on the map
-    QAction* mDummy3 = nullptr;         // separator
-    QAction* mNextShared = nullptr;     // F3
-    QAction* mPreviousShared = nullptr;  // Shift+F3
-    QMenu* mHelp = nullptr;
-    QAction* mHelpTopics = nullptr;  // F1
-    QAction* mAbout = nullptr;
-
-    // The checked mFormat item, or -1 when none is.
-    int CheckedFormat() const;
-    // The check marks and active items of the window's state.
-    void Show(const windowlogic::TimeboxView::Menus& view, bool wakeupInFront);
+// What a menu item asks for.
+enum class MenuCommand {
+    DateTimeSettings,  // mLocal
+    Wakeup,            // mWakeup
+    Exit,              // mExit
+    SystemFormat,      // mFormat item 0
+    TwelveHourFormat,  // mFormat item 1
+    TwentyFourHourFormat,  // mFormat item 2
+    Markers,           // mMarkers
+    Pin,               // mPin, Ctrl+D
+    DayNight,          // mDayNight
+    NextShared,        // mNextShared, F3
+    PreviousShared,    // mPreviousShared, Shift+F3
+    HelpTopics,        // mHelpTopics, F1
+    About,             // mAbout
 };
 
-Menus BuildMenus(QMenuBar& bar);
+class Menus : public QObject {
+    Q_OBJECT
+public:
+    // Builds the menus into the window's menu bar.
+    explicit Menus(QMenuBar& bar);
+
+    // The check marks and active items of the window's state.
+    void Show(const windowlogic::TimeboxView::Menus& view);
+    // The Options menu as a pop-up at a point of the screen.
+    void PopUpOptions(QPoint global);
+
+signals:
+    void Chosen(mainwindow::MenuCommand command);
+
+private:
+    QAction* Item(QMenu* owner, const char* name, const char* caption, bool checkable, MenuCommand command);
+
+    QMenu* mOptions_ = nullptr;
+    QAction* mWakeup_ = nullptr;   // check item
+    std::array<QAction*, 3> mFormat_{};  // items 0..2, one checked; property "index"
+    QAction* mMarkers_ = nullptr;  // check item
+    QAction* mPin_ = nullptr;      // check item: the selected place pinned
+    QAction* mDayNight_ = nullptr;  // check item: the night side shaded on the map
+    QAction* mNextShared_ = nullptr;
+    QAction* mPreviousShared_ = nullptr;
+};
 
 }  // namespace mainwindow

@@ -9,6 +9,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
+#include "bandcolours.h"
 #include "windowlook.h"
 
 namespace mainwindow {
@@ -19,43 +20,23 @@ constexpr qreal kPoints = 7.5;         // the entries' text
 constexpr qreal kSmallestPoints = 6;   // a text too wide for its cell is made smaller, down to this
 constexpr int kMark = 8;               // the band's mark, pixels
 
-// Draws a text at (left, baseline) in `room` pixels: in `font` if it fits,
-// else smaller, down to kSmallestPoints, else cut with an ellipsis (the
-// entry's tooltip and accessible name keep it whole). True when cut.
-bool DrawFitted(QPainter& painter, QFont font, const QString& text, int left, int baseline, int room) {
+// A text fitted into `room` pixels: in `font` if it fits, else smaller, down
+// to kSmallestPoints, else cut with an ellipsis (the entry's tooltip and
+// accessible name keep it whole).
+PinnedRow::Fitted Fit(QFont font, const QString& text, int room) {
     while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() > kSmallestPoints)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     const QFontMetrics metrics(font);
-    painter.setFont(font);
     const QString shown = metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text;
-    painter.drawText(QPoint(left, baseline), shown);
-    return shown != text;
+    return {font, shown, shown != text};
 }
 
 }  // namespace
 
-QColor BandTextColor(windowlogic::Band band) {
-    switch (band) {
-        case windowlogic::Band::WorkingHours: return {144, 238, 144};
-        case windowlogic::Band::Night: return {150, 180, 255};
-        case windowlogic::Band::OffHours: break;
-    }
-    return {255, 215, 0};
-}
-
-QColor BandCellColor(windowlogic::Band band) {
-    switch (band) {
-        case windowlogic::Band::WorkingHours: return {0, 110, 0};
-        case windowlogic::Band::Night: return {20, 20, 70};
-        case windowlogic::Band::OffHours: break;
-    }
-    return {120, 90, 0};
-}
-
 PinnedRow::PinnedRow(QWidget* surface, int top) : QObject(surface) {
     PinnedRow_ = new toolkit::PictureBox(surface);
     PinnedRow_->setObjectName(QStringLiteral("PinnedRow"));
-    toolkit::SetTwipsGeometry(PinnedRow_, 0, top, 9060, kPinnedRowHeight);
+    toolkit::SetTwipsGeometry(PinnedRow_, 0, top, kWindowWidth, kPinnedRowHeight);
     PinnedRow_->SetBackColor(kNavy);
     PinnedRow_->SetForeColor(Qt::white);
     PinnedRow_->setFont(toolkit::SansFont(kPoints, true));
@@ -87,54 +68,66 @@ void PinnedRow::Show(const std::vector<windowlogic::TimeboxView::Pinned>& entrie
         label->setToolTip(QString::fromStdString(entry.accessibleName));
         label->show();
     }
+    LayOut();
     PinnedRow_->update();
 }
 
-void PinnedRow::Paint(QPainter& painter) {
+void PinnedRow::LayOut() {
     const QFont bold = PinnedRow_->font();
     const QFont plain = toolkit::SansFont(kPoints, false);
     const QFontMetrics boldMetrics(bold);
     const QFontMetrics plainMetrics(plain);
-    painter.setRenderHint(QPainter::Antialiasing);
     // The texts that had to be cut, as the row's properties "cutNames" and
     // "cutTimes" (for the languages' tests).
     QStringList cutNames;
     QStringList cutTimes;
+    cells_.clear();
     for (std::size_t index = 0; index < entries_.size() && index < labels_.size(); ++index) {
         const windowlogic::TimeboxView::Pinned& entry = entries_[index];
-        const QRect cell = labels_[index]->geometry();
-        painter.fillRect(cell, BandCellColor(entry.band));
-        // The band's mark before the name, on its line.
-        const int top = cell.center().y() - boldMetrics.height();
-        const QRectF mark(cell.left() + 3, top + (boldMetrics.height() - kMark) / 2.0, kMark, kMark);
+        Cell cell;
+        cell.rect = labels_[index]->geometry();
+        cell.band = entry.band;
+        // The band's mark before the name, on its line; under it the weekday
+        // and time across the cell.
+        const int top = cell.rect.center().y() - boldMetrics.height();
+        cell.mark = QRectF(cell.rect.left() + 3, top + (boldMetrics.height() - kMark) / 2.0, kMark, kMark);
+        const int left = static_cast<int>(cell.mark.right()) + 3;
+        cell.name = Fit(bold, QString::fromStdString(entry.name), cell.rect.right() - left - 1);
+        cell.nameAt = QPoint(left, top + boldMetrics.ascent());
+        const int textLeft = cell.rect.left() + 3;
+        cell.time = Fit(plain, QString::fromStdString(entry.weekdayTime), cell.rect.right() - textLeft - 1);
+        cell.timeAt = QPoint(textLeft, top + boldMetrics.height() + plainMetrics.ascent());
+        if (cell.name.cut) cutNames.push_back(QString::fromStdString(entry.name));
+        if (cell.time.cut) cutTimes.push_back(QString::fromStdString(entry.weekdayTime));
+        cells_.push_back(std::move(cell));
+    }
+    PinnedRow_->setProperty("cutNames", cutNames);
+    PinnedRow_->setProperty("cutTimes", cutTimes);
+}
+
+void PinnedRow::Paint(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Cell& cell : cells_) {
+        painter.fillRect(cell.rect, BandCellColor(cell.band));
         painter.setPen(QPen(Qt::white, 1.5));
-        switch (entry.band) {
-            case windowlogic::Band::WorkingHours: painter.fillRect(mark, Qt::white); break;
-            case windowlogic::Band::OffHours: painter.drawEllipse(mark.adjusted(1, 1, -1, -1)); break;
+        switch (cell.band) {
+            case windowlogic::Band::WorkingHours: painter.fillRect(cell.mark, Qt::white); break;
+            case windowlogic::Band::OffHours: painter.drawEllipse(cell.mark.adjusted(1, 1, -1, -1)); break;
             case windowlogic::Band::Night: {
                 QPainterPath moon;
-                moon.addEllipse(mark);
+                moon.addEllipse(cell.mark);
                 QPainterPath bite;
-                bite.addEllipse(mark.translated(kMark / 3.0, -kMark / 6.0));
+                bite.addEllipse(cell.mark.translated(kMark / 3.0, -kMark / 6.0));
                 painter.fillPath(moon.subtracted(bite), Qt::white);
                 break;
             }
         }
-        // The name, then under it the weekday and time across the cell,
-        // each cut to the cell should it not fit.
-        const int left = static_cast<int>(mark.right()) + 3;
         painter.setPen(Qt::white);
-        const QString name = QString::fromStdString(entry.name);
-        if (DrawFitted(painter, bold, name, left, top + boldMetrics.ascent(), cell.right() - left - 1))
-            cutNames.push_back(name);
-        const int textLeft = cell.left() + 3;
-        const QString time = QString::fromStdString(entry.weekdayTime);
-        if (DrawFitted(painter, plain, time, textLeft, top + boldMetrics.height() + plainMetrics.ascent(),
-                       cell.right() - textLeft - 1))
-            cutTimes.push_back(time);
+        painter.setFont(cell.name.font);
+        painter.drawText(cell.nameAt, cell.name.shown);
+        painter.setFont(cell.time.font);
+        painter.drawText(cell.timeAt, cell.time.shown);
     }
-    PinnedRow_->setProperty("cutNames", cutNames);
-    PinnedRow_->setProperty("cutTimes", cutTimes);
 }
 
 }  // namespace mainwindow

@@ -6,11 +6,14 @@
 // ("Pinned place, Tokyo (Japan), Monday 09:00 am, working hours").
 #pragma once
 
-#include <QColor>
+#include <QFont>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
 #include <vector>
 
-#include "windowlogic/timeboxmodel.h"
+#include "windowlogic/timeboxview.h"
 
 class QPainter;
 
@@ -24,10 +27,6 @@ namespace mainwindow {
 // The row's height, twips: one row of the window.
 inline constexpr int kPinnedRowHeight = 420;
 
-// The colours of the bands, on the map (text on navy) and in the row (a cell).
-QColor BandTextColor(windowlogic::Band band);
-QColor BandCellColor(windowlogic::Band band);
-
 class PinnedRow : public QObject {
     Q_OBJECT
 public:
@@ -37,12 +36,33 @@ public:
     // The entries; none: the row hides.
     void Show(const std::vector<windowlogic::TimeboxView::Pinned>& entries);
 
+    // A text as it is drawn in its room: its font, and the text itself or
+    // cut with an ellipsis.
+    struct Fitted {
+        QFont font;
+        QString shown;
+        bool cut = false;
+    };
+
 private:
+    // One entry as it is painted.
+    struct Cell {
+        QRect rect;
+        windowlogic::Band band = windowlogic::Band::OffHours;
+        QRectF mark;
+        Fitted name;
+        QPoint nameAt;  // the text's left end on its baseline
+        Fitted time;
+        QPoint timeAt;
+    };
+    // Where each entry's mark and texts go, and how large they are set.
+    void LayOut();
     void Paint(QPainter& painter);
 
     toolkit::PictureBox* PinnedRow_;
     std::vector<toolkit::Label*> labels_;
     std::vector<windowlogic::TimeboxView::Pinned> entries_;
+    std::vector<Cell> cells_;
 };
 
 }  // namespace mainwindow

@@ -9,7 +9,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "windowlogic/timeboxmodel.h"
+#include "windowlogic/timeboxview.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "windowlogic/timeboxmodel.h"
+#include "windowlogic/windowsettings.h"
 
 namespace toolkit {
 class SettingsStore;

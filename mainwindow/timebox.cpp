@@ -4,18 +4,16 @@
 // goes to the parts.
 #include "timebox.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <exception>
 
 #include "banner.h"
 #include "biasstripview.h"
 #include "menucommands.h"
+#include "menus.h"
 #include "pinnedrow.h"
 #include "ringannouncer.h"
 #include "storedsettings.h"
@@ -23,7 +21,6 @@
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
 #include "toolkit/notifications.h"
-#include "toolkit/settingsstore.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 #include "wakeuppanel.h"
@@ -32,15 +29,17 @@
 #include "windowplacement.h"
 #include "worldmap.h"
 
+using mainwindow::kWindowHeight;
+using mainwindow::kWindowWidth;
+using mainwindow::MenuCommand;
 using toolkit::TwipsToPixels;
+using Focus = windowlogic::TimeboxView::Focus;
 
 namespace {
 
-// Window geometry, twips.
+// The window's design position, twips.
 constexpr int kDesignLeft = 420;
 constexpr int kDesignTop = 615;
-constexpr int kClientWidth = 9060;
-constexpr int kClientHeight = 6090;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
 
     Surface = new toolkit::PictureBox(this);
     Surface->setObjectName(QStringLiteral("Surface"));
-    Surface->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    Surface->setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
     Surface->SetBackColor(palette().color(QPalette::Button));
     Surface->KeepDrawing();
     setCentralWidget(Surface);
@@ -67,11 +66,11 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     banner_ = new mainwindow::Banner(Surface, hand);
     map_ = new mainwindow::WorldMap(Surface, hand);
     strip_ = new mainwindow::BiasStripView(Surface);
-    pinned_ = new mainwindow::PinnedRow(Surface, kClientHeight);
+    pinned_ = new mainwindow::PinnedRow(Surface, kWindowHeight);
     placement_ = new mainwindow::WindowPlacement(this);
     commands_ = new mainwindow::MenuCommands(this, services_.launcher, services_.appDirectory,
                                              [this](const QString& text) { ShowMessage(text); });
-    menus_ = mainwindow::BuildMenus(*menuBar());
+    menus_ = new mainwindow::Menus(*menuBar());
     announcer_ = std::make_unique<mainwindow::RingAnnouncer>(*this, services_.wavePlayer, services_.notifier,
                                                              services_.appDirectory);
     Timer1 = new toolkit::Timer(this);
@@ -79,7 +78,7 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     Timer1->SetInterval(1000);
     Timer1->SetSecondAlignment(true);
 
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
+    setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight) + menuBar()->sizeHint().height());
     move(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop));
     Form_Load();
     ConnectEvents();
@@ -95,39 +94,12 @@ void Timebox::ConnectEvents() {
     // Each event: one reading of the clock, one answer of the logic, shown.
     const auto now = [this] { return services_.clock.Read(); };
     connect(Timer1, &toolkit::Timer::Timeout, this, &Timebox::Tick);
-
-    toolkit::ConnectMenuClick(menus_.mLocal, [this] { commands_->OpenDateTimeSettings(); });
-    toolkit::ConnectMenuClick(menus_.mWakeup, [this, now] { Apply(model_->ToggleWakeup(now())); });
-    toolkit::ConnectMenuClick(menus_.mExit, [this] { close(); });
-    for (int index = 0; index < 3; ++index)
-        toolkit::ConnectMenuClick(menus_.mFormat[static_cast<std::size_t>(index)],
-                                  [this, now, index] { Apply(model_->ChooseFormat(index, now())); });
-    toolkit::ConnectMenuClick(menus_.mMarkers, [this, now] { Apply(model_->ToggleMarkers(now())); });
-    toolkit::ConnectMenuClick(menus_.mDayNight, [this, now] { Apply(model_->ToggleDayNight(now())); });
-    toolkit::ConnectMenuClick(menus_.mPin, [this, now] { Apply(model_->TogglePin(now())); });
-    toolkit::ConnectMenuClick(menus_.mNextShared, [this, now] { Apply(model_->SharedWorkingHour(true, now())); });
-    toolkit::ConnectMenuClick(menus_.mPreviousShared, [this, now] { Apply(model_->SharedWorkingHour(false, now())); });
-    toolkit::ConnectMenuClick(menus_.mHelpTopics, [this] { commands_->OpenHelp(); });
-    toolkit::ConnectMenuClick(menus_.mAbout, [this] { commands_->ShowAbout(); });
-
-    connect(banner_, &mainwindow::Banner::PlaceChosen, this, [this, now](int row) {
-        Apply(model_->Pick(row, now()));
-        if (row < 0) return;
-        banner_->CloseList();
-        // Whenever the map is in front, the keys go to it.
-        if (!model_->WakeupInFront()) map_->TakeFocus();
-    });
-    connect(banner_, &mainwindow::Banner::ListToggleAsked, this, [this] { banner_->ToggleList(!model_->WakeupInFront()); });
-    connect(banner_, &mainwindow::Banner::ArrowPressed, this, [this] { banner_->PressArrow(!model_->WakeupInFront()); });
-    connect(banner_, &mainwindow::Banner::TimePressed, this, [this](QPoint global) { menus_.mOptions->popup(global); });
-    connect(map_, &mainwindow::WorldMap::KeyDown, this, [this, now](int keyCode) {
-        const int before = model_->View().banner.row;
-        ApplyPick(model_->Key(keyCode, now()), before);
-    });
-    connect(map_, &mainwindow::WorldMap::MouseDown, this, [this, now](int x, int y) {
-        const int before = model_->View().banner.row;
-        ApplyPick(model_->Click(x, y, now()), before);
-    });
+    connect(menus_, &mainwindow::Menus::Chosen, this, &Timebox::Choose);
+    connect(banner_, &mainwindow::Banner::PlaceChosen, this, [this, now](int row) { Apply(model_->Pick(row, now())); });
+    connect(banner_, &mainwindow::Banner::TimePressed, this, [this](QPoint global) { menus_->PopUpOptions(global); });
+    connect(map_, &mainwindow::WorldMap::KeyDown, this,
+            [this, now](int keyCode) { Apply(model_->Key(keyCode, now())); });
+    connect(map_, &mainwindow::WorldMap::MouseDown, this, [this, now](int x, int y) { Apply(model_->Click(x, y, now())); });
     // The wheel over the map moves the shown moment: towards the user later.
     connect(map_, &mainwindow::WorldMap::Wheel, this, [this, now](int notches) { Apply(model_->Wheel(notches, now())); });
     map_->SetTooltipSource([this, now](int x, int y) { return QString::fromStdString(model_->TooltipAt(x, y, now())); });
@@ -140,6 +112,25 @@ void Timebox::ConnectEvents() {
     });
 }
 
+void Timebox::Choose(MenuCommand command) {
+    const timecalc::HostReading now = services_.clock.Read();
+    switch (command) {
+        case MenuCommand::DateTimeSettings: commands_->OpenDateTimeSettings(); return;
+        case MenuCommand::Wakeup: Apply(model_->ToggleWakeup(now)); return;
+        case MenuCommand::Exit: close(); return;
+        case MenuCommand::SystemFormat: Apply(model_->ChooseFormat(0, now)); return;
+        case MenuCommand::TwelveHourFormat: Apply(model_->ChooseFormat(1, now)); return;
+        case MenuCommand::TwentyFourHourFormat: Apply(model_->ChooseFormat(2, now)); return;
+        case MenuCommand::Markers: Apply(model_->ToggleMarkers(now)); return;
+        case MenuCommand::Pin: Apply(model_->TogglePin(now)); return;
+        case MenuCommand::DayNight: Apply(model_->ToggleDayNight(now)); return;
+        case MenuCommand::NextShared: Apply(model_->SharedWorkingHour(true, now)); return;
+        case MenuCommand::PreviousShared: Apply(model_->SharedWorkingHour(false, now)); return;
+        case MenuCommand::HelpTopics: commands_->OpenHelp(); return;
+        case MenuCommand::About: commands_->ShowAbout(); return;
+    }
+}
+
 Timebox::Shown Timebox::LastShown() const {
     return {model_->ShownReading(), model_->ShownPlace(), banner_->GlobeFrame(), model_->WakeupAt()};
 }
@@ -147,16 +138,12 @@ Timebox::Shown Timebox::LastShown() const {
 // ---------------------------------------------------------------- window events
 
 void Timebox::Form_Load() {
-    // The places; a file that cannot be read leaves the list as far as it got.
-    std::vector<std::string> places;
-    try {
-        places = locations::ReadLocationFile(services_.appDirectory / "maindata.dat", ZoneTable);
-    } catch (const std::exception&) {
-    }
-    banner_->SetPlaces(places);
-    model_ = std::make_unique<windowlogic::TimeboxModel>(ZoneTable, std::move(places), services_.zones,
-                                                         services_.workWeek, services_.clock, services_.words,
-                                                         services_.shortTimePattern, map_->DrawingWidth());
+    std::vector<std::string> listTexts;
+    for (const windowlogic::Place& place : services_.places) listTexts.push_back(place.listText);
+    banner_->SetPlaces(listTexts);
+    model_ = std::make_unique<windowlogic::TimeboxModel>(services_.places, services_.zones, services_.workWeek,
+                                                         services_.clock, services_.words, services_.shortTimePattern,
+                                                         map_->DrawingWidth());
     Apply(model_->Start(mainwindow::ReadStoredSettings(services_.settings), services_.clock.Read()));
     // Placed with its height then: one row taller while a place is pinned.
     placement_->PlaceAtStart(mainwindow::StoredText(services_.settings, "Left"),
@@ -205,13 +192,18 @@ void Timebox::showEvent(QShowEvent* event) {
     placement_->WatchFirstFraming();
 }
 
-void Timebox::ShowMessage(const QString& text) {
+void Timebox::ShowMessage(const QString& text, Focus afterClosing) {
     if (services_.messageBox) {
         services_.messageBox(text, kTitle);
+        MoveFocus(afterClosing);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
-    box.exec();
+    // Window-modal and without a loop of its own: the clock goes on ticking
+    // while it is open, and what follows it runs when it is closed.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this, afterClosing] { MoveFocus(afterClosing); });
+    box->open();
 }
 
 void Timebox::Tick() { Apply(model_->Tick(services_.clock.Read())); }
@@ -219,69 +211,59 @@ void Timebox::Tick() { Apply(model_->Tick(services_.clock.Read())); }
 // ---------------------------------------------------------------- showing a view
 
 void Timebox::Apply(const windowlogic::TimeboxView& view) {
-    const bool timeChanged = banner_->Show(view.banner);
+    const bool timeRewritten = banner_->Show(view.banner);
     map_->Show(view.map);
     strip_->Show(view.strip);
     // One row taller while a place is pinned; the top edge stays.
-    const int height = TwipsToPixels(kClientHeight + (view.pinned.empty() ? 0 : mainwindow::kPinnedRowHeight));
+    const int height = TwipsToPixels(kWindowHeight + (view.window.rowsBelowMap - 1) * mainwindow::kPinnedRowHeight);
     if (height != Surface->height()) {
         Surface->setFixedSize(Surface->width(), height);
         setFixedSize(width(), height + menuBar()->sizeHint().height());
     }
     pinned_->Show(view.pinned);
-    menus_.Show(view.menus, view.panel.inFront);
-    // The minimised window's caption is the place's present time, set when
-    // the time label changes; while another moment shows, from the present.
+    menus_->Show(view.menus);
+    // The minimised window's caption is the place's present time, written
+    // with TimeLabel (emptied on minimising), or when the present time
+    // changes while another moment is shown.
     if (isMinimized()) {
-        const QString present = QString::fromStdString(view.presentTime);
-        if (view.banner.moment.empty() ? timeChanged : present != windowTitle()) setWindowTitle(present);
+        const QString caption = QString::fromStdString(view.window.minimisedCaption);
+        if (timeRewritten || caption != minimisedCaption_) {
+            setWindowTitle(caption);
+            minimisedCaption_ = caption;
+        }
     }
-
-    // The wakeup panel in front of the map, or the map in front.
-    const bool panelShown = panel_ != nullptr && !panel_->isHidden();
-    if (view.panel.inFront && !panelShown) {
-        WakeupPanel().show();
-        panel_->raise();
-        panel_->FocusAlarmTime();
-    } else if (!view.panel.inFront && panelShown) {
-        panel_->hide();
-        map_->Raise();
-        map_->TakeFocus();
-    }
+    if (view.panel.inFront && panel_ == nullptr) BuildWakeupPanel();
     if (panel_ != nullptr) panel_->Show(view.panel);
     announcer_->Announce(view.effects);
-    if (view.effects.invalidAlarmTime) {
-        ShowMessage(QCoreApplication::translate("Timebox", "Invalid Alarm Time Specified"));
-        WakeupPanel().FocusAlarmTime();
-    }
-    if (view.effects.tooManyPinned)
-        ShowMessage(QCoreApplication::translate("Timebox", "At most 8 places can be pinned."));
-    if (view.effects.noSharedHour) {
-        ShowMessage(
-            QCoreApplication::translate("Timebox", "No shared working hour in the next 14 days: %1 shares the fewest.")
-                .arg(QString::fromStdString(*view.effects.noSharedHour)));
+    if (view.effects.picked) banner_->CloseList();
+    MoveFocus(view.effects.focus);
+    if (view.effects.message)
+        ShowMessage(QString::fromStdString(view.effects.message->text), view.effects.message->afterClosing);
+}
+
+void Timebox::MoveFocus(Focus focus) {
+    switch (focus) {
+        case Focus::Unchanged: return;
+        case Focus::Map: map_->TakeFocus(); return;
+        case Focus::AlarmTime:
+            BuildWakeupPanel();
+            panel_->FocusAlarmTime();
+            return;
     }
 }
 
-void Timebox::ApplyPick(const windowlogic::TimeboxView& view, int rowBefore) {
-    Apply(view);
-    if (view.banner.row == rowBefore) return;
-    banner_->CloseList();
-    if (!model_->WakeupInFront()) map_->TakeFocus();
-}
-
-mainwindow::WakeupPanel& Timebox::WakeupPanel() {
-    if (panel_ != nullptr) return *panel_;
+void Timebox::BuildWakeupPanel() {
+    if (panel_ != nullptr) return;
     panel_ = new mainwindow::WakeupPanel(Surface);
     map_->PlaceBehind(*panel_);
     const auto now = [this] { return services_.clock.Read(); };
     connect(panel_, &mainwindow::WakeupPanel::AlarmTextEdited, this,
-            [this](const QString& text) { model_->EditAlarmText(text.toStdString()); });
-    connect(panel_, &mainwindow::WakeupPanel::ScrollChanged, this, [this](int minutes) { Apply(model_->ScrollAlarm(minutes)); });
+            [this, now](const QString& text) { Apply(model_->EditAlarmText(text.toStdString(), now())); });
+    connect(panel_, &mainwindow::WakeupPanel::ScrollChanged, this,
+            [this, now](int minutes) { Apply(model_->ScrollAlarm(minutes, now())); });
     connect(panel_, &mainwindow::WakeupPanel::CancelClicked, this, [this, now] { Apply(model_->Cancel(now())); });
     connect(panel_, &mainwindow::WakeupPanel::SnoozeClicked, this, [this, now] { Apply(model_->Snooze(now())); });
     connect(panel_, &mainwindow::WakeupPanel::SetClicked, this, [this, now] { Apply(model_->SetAlarm(now())); });
     connect(panel_, &mainwindow::WakeupPanel::SoundTestClicked, this, [this] { announcer_->PlaySoundTest(); });
     panel_->Show(model_->View().panel);
-    return *panel_;
 }

@@ -1,21 +1,20 @@
 // timebox: the main window. It composes its parts (the banner, the map, the
-// bias strip, the wakeup panel, the menus and the window's placement) and
-// wires them to the window's plain logic (windowlogic/timeboxmodel.h): each
-// of Qt's events becomes one event of the logic, with one reading of the
-// host's clock, and the view it answers goes to the parts before control
-// returns to Qt's loop.
+// bias strip, the pinned row, the wakeup panel, the menus and the window's
+// placement) and wires them to the window's plain logic
+// (windowlogic/timeboxmodel.h): each of Qt's events becomes one event of the
+// logic, with one reading of the host's clock, and the view it answers goes
+// to the parts. It decides nothing itself.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <memory>
 
-#include "locations/zonetable.h"
-#include "menus.h"
 #include "storedsettings.h"
 #include "timeboxservices.h"
 #include "timecalc/hostreading.h"
 #include "windowlogic/placeclock.h"
+#include "windowlogic/timeboxview.h"
 
 namespace toolkit {
 class PictureBox;
@@ -24,18 +23,19 @@ class Timer;
 
 namespace windowlogic {
 class TimeboxModel;
-struct TimeboxView;
 }  // namespace windowlogic
 
 namespace mainwindow {
 class Banner;
 class BiasStripView;
 class MenuCommands;
+class Menus;
 class PinnedRow;
 class RingAnnouncer;
 class WakeupPanel;
 class WindowPlacement;
 class WorldMap;
+enum class MenuCommand;
 }  // namespace mainwindow
 
 
@@ -64,10 +64,11 @@ public:
     };
     Shown LastShown() const;
 
-    // The wakeup panel (Frame1), built hidden behind the map the first time
-    // it is needed: shown, or asked for here. A window whose panel never
-    // opens never loads its text box and fonts.
-    mainwindow::WakeupPanel& WakeupPanel();
+    // The wakeup panel (Frame1) is built hidden behind the map the first
+    // time it is needed, so a window whose panel never opens never loads its
+    // text box and fonts; this builds it now (for tests that work its
+    // controls before it was ever shown).
+    void BuildWakeupPanel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,30 +78,33 @@ protected:
 
 private:
     void ConnectEvents();
-    void Form_Load();    // start-up: data, placement, the logic's start, timer
+    void Choose(mainwindow::MenuCommand command);
+    void Form_Load();    // start-up: placement, the logic's start, timer
     void Form_Resize();  // minimised: clear TimeLabel; otherwise caption "Varnelo"
     void Form_Unload();  // saves the selection, the format and (unless minimised) the placement
 
     // Hands an event's view to the parts and does what it asks.
     void Apply(const windowlogic::TimeboxView& view);
-    // A place picked by a key or a click: the list closes, the map keeps the keys.
-    void ApplyPick(const windowlogic::TimeboxView& view, int rowBefore);
-    void ShowMessage(const QString& text);  // with the application title as its caption
+    void MoveFocus(windowlogic::TimeboxView::Focus focus);
+    // A message with the application title as its caption, window-modal;
+    // the focus goes on when it is closed.
+    void ShowMessage(const QString& text,
+                     windowlogic::TimeboxView::Focus afterClosing = windowlogic::TimeboxView::Focus::Unchanged);
 
     TimeboxServices services_;
-    locations::ZoneTable ZoneTable;  // the places; row r is list position r of Combo1
     std::unique_ptr<windowlogic::TimeboxModel> model_;
     bool unloaded_ = false;
+    QString minimisedCaption_;  // the caption last written while minimised
 
     toolkit::PictureBox* Surface = nullptr;  // the window's own surface (keeps the globe); central widget
     mainwindow::Banner* banner_ = nullptr;
     mainwindow::WorldMap* map_ = nullptr;
     mainwindow::BiasStripView* strip_ = nullptr;
     mainwindow::PinnedRow* pinned_ = nullptr;  // shown, one row taller, while a place is pinned
-    mainwindow::WakeupPanel* panel_ = nullptr;  // nullptr until first needed: WakeupPanel()
+    mainwindow::WakeupPanel* panel_ = nullptr;  // nullptr until first needed
     mainwindow::WindowPlacement* placement_ = nullptr;
     mainwindow::MenuCommands* commands_ = nullptr;  // the date and time settings, the help page, the About box
     std::unique_ptr<mainwindow::RingAnnouncer> announcer_;  // the alarm's sound and notice
-    mainwindow::Menus menus_;
+    mainwindow::Menus* menus_ = nullptr;
     toolkit::Timer* Timer1 = nullptr;
 };

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "windowlogic/place.h"
 #include "windowlogic/words.h"
 
 namespace toolkit {
@@ -22,8 +24,11 @@ class ZoneDatabase;
 // The host services the window works with, built by the program's entry
 // (main.cpp) or by a test; none is owned, and each must outlive the window.
 struct TimeboxServices {
-    // Folder of the executable: holds maindata.dat, alarm.wav and the help page.
+    // Folder of the executable: holds alarm.wav and the help page.
     std::filesystem::path appDirectory;
+    // The places of the list, in its order (main.cpp reads them from the
+    // place file beside the program).
+    std::vector<windowlogic::Place> places;
     toolkit::Clock& clock;               // the host's clock, read once per action
     toolkit::SettingsStore& settings;    // the per-user settings store
     toolkit::ZoneDatabase& zones;        // the tz database the places' offsets come from
@@ -36,6 +41,6 @@ struct TimeboxServices {
     std::string shortTimePattern;
     // Shows a message with an OK button and a caption (the invalid alarm
     // time, a help page or settings program that could not be opened).
-    // Empty: the window's own modal message box.
+    // Empty: the window's own message box, window-modal.
     std::function<void(const QString& text, const QString& caption)> messageBox;
 };

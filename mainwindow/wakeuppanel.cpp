@@ -119,6 +119,12 @@ WakeupPanel::WakeupPanel(QWidget* parent) : QGroupBox(parent) {
 }
 
 void WakeupPanel::Show(const windowlogic::TimeboxView::Panel& view) {
+    if (view.inFront && isHidden()) {
+        show();
+        raise();
+    } else if (!view.inFront && !isHidden()) {
+        hide();
+    }
     const QString alarmText = QString::fromStdString(view.alarmText);
     if (alarmText != AlarmTime_->toPlainText()) {
         const QSignalBlocker quiet(AlarmTime_);

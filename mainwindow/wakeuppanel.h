@@ -1,13 +1,14 @@
 // The wakeup panel (Frame1): the alarm time with its scroll bar, the
 // countdown, and the Set, Sound Test, Snooze and Cancel buttons. It owns its
-// controls and shows what the window gives it; the buttons and the scroll bar
-// are reported as signals.
+// controls, shows the piece of the view it is given (itself in front of the
+// map or hidden behind it included), and gives back the user's intent as
+// signals.
 #pragma once
 
 #include <QGroupBox>
 #include <QString>
 
-#include "windowlogic/timeboxmodel.h"
+#include "windowlogic/timeboxview.h"
 
 class QPushButton;
 class QScrollBar;
@@ -26,9 +27,9 @@ public:
     // Built hidden; the first Show fills it.
     explicit WakeupPanel(QWidget* parent);
 
-    // The caption (Label1, whole: a long name gets a smaller font), the
-    // alarm text (rewritten only where it differs from the text typed), the
-    // countdown and the buttons' enabled states.
+    // In front of the map or hidden, the caption (Label1, whole: a long name
+    // gets a smaller font), the alarm text (rewritten only where it differs
+    // from the text typed), the countdown and the buttons' enabled states.
     void Show(const windowlogic::TimeboxView::Panel& view);
     void FocusAlarmTime();
 

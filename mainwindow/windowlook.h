@@ -1,4 +1,4 @@
-// The colours, cursor and text colour the window's parts share.
+// The size, colours, cursor and text colour the window's parts share.
 #pragma once
 
 #include <QColor>
@@ -6,6 +6,10 @@
 #include <QWidget>
 
 namespace mainwindow {
+
+// The window's inner size, twips (without the menu bar and the pinned row).
+inline constexpr int kWindowWidth = 9060;
+inline constexpr int kWindowHeight = 6090;
 
 inline const QColor kNavy(0, 0, 128);
 inline const QColor kSilver(192, 192, 192);

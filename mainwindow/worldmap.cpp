@@ -17,7 +17,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 #include "toolkit/twips.h"
-#include "pinnedrow.h"
+#include "bandcolours.h"
 #include "windowlogic/labelplacement.h"
 #include "windowlook.h"
 
@@ -128,6 +128,9 @@ void WorldMap::CentreIfNarrow(QSize surface) {
 }
 
 void WorldMap::Show(const windowlogic::TimeboxView::Map& view) {
+    // In front of the wakeup panel again once it is put away.
+    if (view.inFront && !inFront_) Picture1_->raise();
+    inFront_ = view.inFront;
     const QString place = QString::fromStdString(view.place);
     if (place != Picture1_->accessibleDescription()) Picture1_->setAccessibleDescription(place);
     if (view.markersRevision != markersRevision_) {
@@ -151,8 +154,6 @@ void WorldMap::Show(const windowlogic::TimeboxView::Map& view) {
 }
 
 void WorldMap::TakeFocus() { Picture1_->setFocus(Qt::OtherFocusReason); }
-
-void WorldMap::Raise() { Picture1_->raise(); }
 
 void WorldMap::PlaceBehind(QWidget& other) { other.stackUnder(Picture1_); }
 

@@ -13,7 +13,7 @@
 #include <vector>
 #include <cstdint>
 
-#include "windowlogic/timeboxmodel.h"
+#include "windowlogic/timeboxview.h"
 
 class QCursor;
 
@@ -40,7 +40,6 @@ public:
     // and the selected place as the map's description.
     void Show(const windowlogic::TimeboxView::Map& view);
     void TakeFocus();
-    void Raise();
     // Stacks another part (the wakeup panel) behind the map.
     void PlaceBehind(QWidget& other);
 
@@ -64,6 +63,7 @@ private:
     std::uint64_t markersRevision_ = 0;  // of the markers drawn
 
     std::uint64_t nightRevision_ = 0;    // of the shading shown
+    bool inFront_ = true;                // in front of the wakeup panel
 };
 
 }  // namespace mainwindow

@@ -18,6 +18,7 @@
 
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
+#include "tests/support/test_places.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
@@ -80,7 +81,7 @@ protected:
     // (minutes, GMT = host time + localBias).
     Timebox& Open(int localBias = 0) {
         clock_.SetLocalBias(static_cast<std::int16_t>(localBias));
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "chooser", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "chooser"), .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window_->show();
         return *window_;
     }
@@ -304,7 +305,7 @@ TEST_F(ChooserWindow, KeysAfterAListPickReachTheChooser) {
     Timebox& window = Open();
     window.activateWindow();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return window.isActiveWindow(); }));
-    window.WakeupPanel();  // there, hidden behind the map, as after it was once open
+    window.BuildWakeupPanel();  // there, hidden behind the map, as after it was once open
     const QString alarmText = ui(window).AlarmTime()->toPlainText();
     Click(ui(window).Image1());
     ASSERT_FALSE(ui(window).Combo1()->isHidden());

@@ -11,6 +11,7 @@
 
 #include "mainwindow/timebox.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/test_places.h"
 #include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
 #include "toolkit/controls.h"
@@ -34,7 +35,7 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
 
     std::unique_ptr<Timebox> Open() {
-        auto window = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        auto window = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window->show();
         return window;
     }

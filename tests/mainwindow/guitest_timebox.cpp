@@ -23,6 +23,7 @@
 
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
+#include "tests/support/test_places.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/tz_reference.h"
 #include "tests/support/window_fixture.h"
@@ -45,7 +46,7 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
 
     std::unique_ptr<Timebox> Open() {
-        return std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        return std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
     }
     void Store(const char* key, const QString& value) {
         store.SaveSetting(QStringLiteral("VizuvOrev"), QStringLiteral("VizuvOrev"), QString::fromLatin1(key), value);
@@ -88,7 +89,7 @@ TEST_F(TimeboxTest, WindowIsFixedInSizeWithAMinimiseBoxOnly) {
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     // Frame1 is made behind the map; Combo1 was brought to the front.
-    window->WakeupPanel();
+    window->BuildWakeupPanel();
     const QObjectList& stack = ui(window).Surface()->children();
     EXPECT_LT(stack.indexOf(static_cast<QObject*>(ui(window).Frame1())), stack.indexOf(static_cast<QObject*>(ui(window).Picture1())));
     EXPECT_EQ(ui(window).Picture1()->geometry(), QRect(0, 48, 604, 333));
@@ -229,7 +230,7 @@ class TimeboxFormatTest : public TimeboxTest, public ::testing::WithParamInterfa
 TEST_P(TimeboxFormatTest, ItemSetsTheLabelAndTheAlarmText) {
     const FormatCase& given = GetParam();
     auto window = Open();
-    window->WakeupPanel();
+    window->BuildWakeupPanel();
     ui(window).AlarmTime()->setPlainText(QStringLiteral("06:00 pm"));
     ui(window).mFormat()[given.item]->trigger();
     for (int item = 0; item < 3; ++item)
@@ -245,14 +246,14 @@ INSTANTIATE_TEST_SUITE_P(Items, TimeboxFormatTest,
 
 TEST_F(TimeboxTest, AlarmTextStartsAtSixInTheMorningFollowedByALineBreak) {
     auto window = Open();
-    window->WakeupPanel();
+    window->BuildWakeupPanel();
     EXPECT_EQ(ui(window).AlarmTime()->toPlainText(), "06:00 am\n");
     ui(window).mFormat()[2]->trigger();
     EXPECT_EQ(ui(window).AlarmTime()->toPlainText(), "06:00\n");
     // A panel first needed after the format changed starts in that format.
     auto later = Open();
     ui(later).mFormat()[2]->trigger();
-    later->WakeupPanel();
+    later->BuildWakeupPanel();
     EXPECT_EQ(ui(later).AlarmTime()->toPlainText(), "06:00\n");
 }
 
@@ -394,14 +395,14 @@ TEST_F(HostZoneTimebox, APlaceChangingToDaylightTimeShowsAtTheTickOfItsChange) {
 }
 
 TEST_F(TimeboxTest, WithoutAHostBiasLocalTimeIsTakenAsGmt) {
-    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
     EXPECT_EQ(window.LastShown().reading.localBias, 0);
     EXPECT_EQ(ui(window).TimeLabel()->Caption(), "Saturday:  06:15 pm");
     window.close();  // no store: nothing to save, no crash
 }
 
 TEST_F(TimeboxTest, MissingPlaceFileGivesAnEmptyListAndGmt) {
-    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "no-such-folder", .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "no-such-folder", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "no-such-folder"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
     EXPECT_EQ(ui(window).Combo1()->ListCount(), 0);
     EXPECT_EQ(ui(window).Combo1()->ListIndex(), -1);
     EXPECT_EQ(ui(window).cboText()->Caption(), "Label1");
@@ -420,7 +421,7 @@ TEST_F(TimeboxTest, GarbledSettingsFileGivesTheFirstRunState) {
         garbled.write(QByteArray(kGarbage, sizeof kGarbage - 1));
     }
     toolkit::IniSettingsStore real;
-    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = real, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock, .settings = real, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
     EXPECT_EQ(ui(window).Combo1()->ListIndex(), 0);
     EXPECT_EQ(ui(window).CheckedFormat(), 1);
     window.close();
@@ -444,7 +445,7 @@ TEST_F(TimeboxTest, UnwritableConfigFolderDoesNotStopClosing) {
     qputenv("XDG_CONFIG_HOME", blocked.toLocal8Bit());
     {
         toolkit::IniSettingsStore real;
-        Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock, .settings = real, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock, .settings = real, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window.show();
         ui(window).Combo1()->SetListIndex(3);
         EXPECT_TRUE(window.close());
@@ -477,7 +478,7 @@ private:
 
 TEST_F(TimeboxTest, EachEventReadsTheClockOnce) {
     CountingClock counting(clock);
-    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = counting, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+    Timebox window(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = counting, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
     ui(window).Timer1()->SetEnabled(false);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

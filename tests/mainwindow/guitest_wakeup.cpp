@@ -20,6 +20,7 @@
 
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
+#include "tests/support/test_places.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
@@ -45,10 +46,10 @@ class WakeupWindow : public ::testing::Test {
 protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
     void SetUp() override {
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [this](const QString& text, const QString& caption) {
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [this](const QString& text, const QString& caption) {
             messages_.push_back({text, caption});
         }});
-        window_->WakeupPanel();  // the tests work its controls directly
+        window_->BuildWakeupPanel();  // the tests work its controls directly
         ui(window_).Timer1()->SetEnabled(false);  // the test ticks by hand
         window_->show();
         At(6, 59, 40);

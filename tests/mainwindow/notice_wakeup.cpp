@@ -26,6 +26,7 @@
 
 #include "mainwindow/timebox.h"
 #include "tests/support/gui_wait.h"
+#include "tests/support/test_places.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
@@ -105,8 +106,8 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
     toolkit::DBusNotifier notifier_{Timebox::kTitle};  // the desktop's, on the test's session bus
     void SetUp() override {
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
-        window_->WakeupPanel();  // the tests work its controls directly
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player_, .notifier = notifier_, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        window_->BuildWakeupPanel();  // the tests work its controls directly
         ui(window_).Timer1()->SetEnabled(false);  // the test ticks by hand
         window_->show();
         At(6, 59, 40);

@@ -29,20 +29,14 @@ void ProcessEventsFor(int ms) {
 }
 
 bool LookAtModal(QAction& opener, const std::function<void(QWidget&)>& look) {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        poll.stop();
-        seen = true;
-        look(*modal);
-        modal->close();
-    });
-    poll.start();
-    opener.trigger();  // returns when the window is closed
-    return seen;
+    opener.trigger();  // opens it window-modal and returns
+    QWidget* modal = nullptr;
+    if (!WaitUntil([&modal] { return (modal = QApplication::activeModalWidget()) != nullptr; })) return false;
+    look(*modal);
+    modal->close();
+    // A window released on closing goes at the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 }  // namespace testsupport

@@ -22,6 +22,7 @@
 
 #include "fake_clock.h"
 #include "fake_services.h"
+#include "test_places.h"
 #include "mainwindow/timebox.h"
 #include "toolkit/controls.h"
 #include "toolkit/hostlocale.h"
@@ -58,7 +59,9 @@ struct WindowServices {
         return words;
     }
     TimeboxServices For(std::filesystem::path appDirectory) {
+        std::vector<windowlogic::Place> places = PlacesIn(appDirectory);
         return {.appDirectory = std::move(appDirectory),
+                .places = std::move(places),
                 .clock = clock,
                 .settings = settings,
                 .zones = *zones,
