@@ -42,7 +42,7 @@ const timecalc::HostReading& MomentShown::Reading(const timecalc::HostReading& n
         movedReadingValid_ = false;
         return reading_;
     }
-    const std::int64_t minute = timecalc::FloorDiv(now.gmtSeconds, timecalc::kSecondsPerMinute);
+    const std::int64_t minute = timecalc::MinuteNumber(now.gmtSeconds);
     if (!movedReadingValid_ || minute != readAtMinute_) {
         reading_ = clock_.At(*moved_);
         readAtMinute_ = minute;

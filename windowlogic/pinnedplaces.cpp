@@ -44,7 +44,7 @@ bool PinnedPlaces::IsPinned(int index) const { return std::find(pins_.begin(), p
 void PinnedPlaces::Show(std::int64_t shownGmtSeconds, int selected, int selectedZoneBias,
                         const std::string& hourMinutePattern, TimeboxView& view) {
     // A tick within the minute shown only compares.
-    const Shown now{true, timecalc::FloorDiv(shownGmtSeconds, timecalc::kSecondsPerMinute), selected,
+    const Shown now{true, timecalc::MinuteNumber(shownGmtSeconds), selected,
                     selectedZoneBias, hourMinutePattern};
     if (now == shown_) return;
     shown_ = now;

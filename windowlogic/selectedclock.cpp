@@ -25,7 +25,7 @@ void SelectedClock::Select(const Place* place) {
 
 PlaceOffset SelectedClock::OffsetAt(KeptOffset& kept, std::int64_t gmtSeconds) {
     if (place_ == nullptr) return {};
-    const std::int64_t minute = timecalc::FloorDiv(gmtSeconds, timecalc::kSecondsPerMinute);
+    const std::int64_t minute = timecalc::MinuteNumber(gmtSeconds);
     if (!kept.valid || kept.minute != minute) kept = {true, minute, PlaceOffsetAt(*place_, gmtSeconds, &zones_)};
     return kept.offset;
 }

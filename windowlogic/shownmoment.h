@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "markertooltip.h"  // MarkerTooltip's old home, until its callers include markertooltip.h
 #include "timecalc/civillookup.h"
 #include "words.h"
 

@@ -5,7 +5,7 @@
 namespace windowlogic {
 
 std::optional<SunAndNight::Shade> SunAndNight::ShadeAt(bool on, std::int64_t shownGmtSeconds) {
-    const std::int64_t minute = timecalc::FloorDiv(shownGmtSeconds, timecalc::kSecondsPerMinute);
+    const std::int64_t minute = timecalc::MinuteNumber(shownGmtSeconds);
     if (shaded_ && on == shadeOn_ && minute == shadeMinute_) return std::nullopt;
     shaded_ = true;
     shadeOn_ = on;

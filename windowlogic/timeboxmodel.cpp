@@ -1,8 +1,9 @@
 #include "timeboxmodel.h"
 
 #include "chooser.h"
-#include "clocktick.h"
-#include "shownmoment.h"
+#include "formatchoice.h"
+#include "globeframe.h"
+#include "markertooltip.h"
 #include "timecalc/format.h"
 
 namespace windowlogic {
@@ -134,7 +135,7 @@ const TimeboxView& TimeboxModel::SharedWorkingHour(bool forwards, const timecalc
         const Counted& pattern = forwards ? words_.noSharedHourNext : words_.noSharedHourPrevious;
         const std::string& fewest =
             places_[static_cast<std::size_t>(pinned_.Pins()[static_cast<std::size_t>(found.fewest)])].listText;
-        view_.effects.message = TimeboxView::Message{Fill(pattern(kSharedHourSearchDays), {fewest})};
+        view_.effects.message = TimeboxView::Message{Fill(pattern(kSharedHourSearchDays), {Unbroken(fewest)})};
     });
 }
 

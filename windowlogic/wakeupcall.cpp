@@ -243,7 +243,7 @@ std::string WakeupCall::AlarmTextOfScroll(int minutes, std::string_view alarmFor
 }
 
 std::string WakeupCall::PanelCaption(std::string_view placeCaption, const Words& words) {
-    return words.wakeupWillOccur + '\n' + Fill(words.placeTime, {placeCaption});
+    return words.wakeupWillOccur + '\n' + Fill(words.placeTime, {Unbroken(placeCaption)});
 }
 
 WakeupCall::Notice WakeupCall::NoticeOf(std::string_view alarmText, std::string_view placeCaption, int minutesLate,

@@ -80,4 +80,17 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return text;
 }
 
+std::string Unbroken(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (c == ' ') {
+            kept += "\xC2\xA0";
+        } else {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 }  // namespace windowlogic

@@ -80,4 +80,9 @@ std::string Untranslated(const char* context, const char* source, const char* di
 // "07:00 am in Osaka". A %n without a part, or any other %, stays as it is.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
+// A text kept on one line where a caption wraps: its spaces made no-break
+// spaces (U+00A0), so a place's name is never broken from its country:
+// Unbroken("Pago Pago (American Samoa)") == "Pago\u00A0Pago\u00A0(American\u00A0Samoa)".
+std::string Unbroken(std::string_view text);
+
 }  // namespace windowlogic

@@ -98,7 +98,7 @@ TEST_F(WakeupWindow, MenuItemShowsThePanelWithThePlaceAndHidesItAgain) {
     ui(window_).mWakeup()->trigger();
     EXPECT_TRUE(ui(window_).mWakeup()->isChecked());
     EXPECT_TRUE(PanelInFront());
-    EXPECT_EQ(ui(window_).Label1()->Caption(), QStringLiteral("Wakeup Call will occur at:\n") + ui(window_).cboText()->Caption() + QStringLiteral(" time"));
+    EXPECT_EQ(ui(window_).Label1()->Caption(), QStringLiteral("Wakeup Call will occur at:\n") + ui(window_).cboText()->Caption().replace(QLatin1Char(' '), QChar(0xA0)) + QStringLiteral(" time"));
 
     SetAlarm(QStringLiteral("07:00 am"));
     ui(window_).mWakeup()->trigger();

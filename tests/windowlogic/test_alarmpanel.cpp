@@ -24,7 +24,7 @@ TEST(AlarmPanel, InFrontWithItsCaptionThenBehindWithTheAlarmArmed) {
     panel.Toggle("Tokyo (Japan)", view);
     EXPECT_TRUE(panel.InFront());
     EXPECT_TRUE(view.panel.inFront);
-    EXPECT_EQ(view.panel.caption, "Wakeup Call will occur at:\nTokyo (Japan) time");
+    EXPECT_EQ(view.panel.caption, "Wakeup Call will occur at:\nTokyo\xC2\xA0(Japan) time");
     // 07:00 in Tokyo; 06:00 is 23 hours on.
     const std::int64_t now = GmtSeconds(2027, 1, 5, 22, 0);
     panel.Set(now, kTokyo, "Tokyo (Japan)", view);

@@ -178,7 +178,7 @@ TEST_F(Pinned, WithNoSharedHourTheMessageNamesThePlaceThatSharesTheFewest) {
             fewest = a;
     EXPECT_GT(shared[0][2], 0);
     EXPECT_EQ(view.effects.message->text,
-              "No shared working hour in the next 14 days: " + std::string(names[fewest]) + " shares the fewest.");
+              "No shared working hour in the next 14 days: " + windowlogic::Unbroken(names[fewest]) + " shares the fewest.");
     EXPECT_EQ(model.View().banner.time, before);  // the moment stays
     ASSERT_TRUE(model.SharedWorkingHour(false, At(now)).effects.message.has_value());
     EXPECT_EQ(model.View().effects.message->text.substr(0, 44), "No shared working hour in the previous 14 da");

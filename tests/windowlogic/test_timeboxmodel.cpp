@@ -120,7 +120,7 @@ TEST_F(Model, WhileThePanelIsInFrontTheMapKeysDoNothing) {
     TimeboxModel& model = Start(kNewYork, now);
     model.ToggleWakeup(At(now));
     EXPECT_TRUE(model.View().panel.inFront);
-    EXPECT_EQ(model.View().panel.caption, "Wakeup Call will occur at:\nNew York USA time");
+    EXPECT_EQ(model.View().panel.caption, "Wakeup Call will occur at:\nNew\xC2\xA0York\xC2\xA0USA time");
     const TimeboxView before = model.View();
     for (int key : {windowlogic::kKeyRight, windowlogic::kKeyUp, int{'T'}}) model.Key(key, At(now));
     model.Wheel(-2, At(now));

@@ -554,8 +554,13 @@ TEST(WakeupCallTexts, ScrollBarWritesTheAlarmText) {
     }
 }
 
-TEST(WakeupCallTexts, PanelCaptionNamesThePlaceOnItsOwnLine) {
-    EXPECT_EQ(WakeupCall::PanelCaption("Tokyo, Japan", testsupport::EnglishWords()), "Wakeup Call will occur at:\nTokyo, Japan time");
+TEST(WakeupCallTexts, PanelCaptionNamesThePlaceOnItsOwnLineUnbroken) {
+    // The place's name with no-break spaces: a caption too long for a line
+    // breaks before "time", never inside the name or its parentheses.
+    EXPECT_EQ(WakeupCall::PanelCaption("Tokyo, Japan", testsupport::EnglishWords()),
+              "Wakeup Call will occur at:\nTokyo,\xC2\xA0Japan time");
+    EXPECT_EQ(WakeupCall::PanelCaption("Pago Pago (American Samoa)", testsupport::EnglishWords()),
+              "Wakeup Call will occur at:\nPago\xC2\xA0Pago\xC2\xA0(American\xC2\xA0Samoa) time");
 }
 
 }  // namespace
