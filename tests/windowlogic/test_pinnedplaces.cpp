@@ -244,6 +244,21 @@ TEST_F(Pinned, WithNoPlaceSelectedTheSearchesAreInactive) {
     EXPECT_EQ(model.ShownReading().gmtSeconds, shown);
 }
 
+TEST_F(Pinned, TheLabelsFollowTheMinuteAndATickWithinItOnlyCompares) {
+    const std::int64_t now = GmtSeconds(2027, 1, 11, 12, 0, 10);
+    TimeboxModel& model = Start("London (UK)", {"Tokyo (Japan)", "Chicago (USA)"}, now);
+    ASSERT_EQ(model.View().map.labels.size(), 2U);
+    EXPECT_EQ(model.View().map.labels[0].text, "Tokyo 09:00 pm");
+    EXPECT_EQ(model.View().map.labels[1].text, "Chicago 06:00 am");
+    const std::uint64_t revision = model.View().map.markersRevision;
+    model.Tick(At(now + 30));
+    EXPECT_EQ(model.View().map.markersRevision, revision);
+    model.Tick(At(now + 50));  // 12:01:00
+    EXPECT_NE(model.View().map.markersRevision, revision);
+    EXPECT_EQ(model.View().map.labels[0].text, "Tokyo 09:01 pm");
+    EXPECT_EQ(model.View().pinned[1].weekdayTime, "Mon 06:01 am");
+}
+
 TEST_F(Pinned, APinnedRingHasItsTooltipWithTheMarkersOff) {
     const std::int64_t now = GmtSeconds(2027, 1, 11, 12, 0);
     TimeboxModel& model = Start("London (UK)", {"Tokyo (Japan)"}, now);
