@@ -8,26 +8,6 @@
 #include "tzdir.h"
 
 namespace toolkit {
-namespace {
-
-bool IsSafeZoneName(std::string_view name) {
-    if (name.empty() || name.size() > 255 || name.front() == '/' || name.back() == '/') return false;
-    for (const char c : name) {
-        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                             c == '-' || c == '+' || c == '/' || c == '.';
-        if (!allowed) return false;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view part = name.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-}  // namespace
 
 SystemZoneDatabase::SystemZoneDatabase() : SystemZoneDatabase(DefaultTzDirectory()) {}
 

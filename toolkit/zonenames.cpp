@@ -7,27 +7,11 @@
 #include <system_error>
 
 #include "timecalc/tzfile.h"
+#include "tzdir.h"
 
 namespace toolkit {
 
 namespace {
-
-bool IsZoneName(std::string_view name) {
-    if (name.empty() || name.size() > 255 || name.front() == '/' || name.back() == '/') return false;
-    for (const char c : name) {
-        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                             c == '-' || c == '+' || c == '/' || c == '.';
-        if (!allowed) return false;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view part = name.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 // The copies of the database under "posix/" and "right/" (the latter with
 // leap seconds) are not names of their own.
@@ -49,7 +33,7 @@ ZoneNames::ZoneNames(std::filesystem::path directory) : directory_(std::move(dir
 std::optional<std::string> ZoneNames::Canonical(std::string_view name) {
     if (const auto known = known_.find(name); known != known_.end()) return known->second;
     std::string key(name);
-    std::optional<std::string> canonical = IsZoneName(name) ? LookUp(key) : std::nullopt;
+    std::optional<std::string> canonical = IsSafeZoneName(name) ? LookUp(key) : std::nullopt;
     known_.emplace(std::move(key), canonical);
     return canonical;
 }
@@ -63,13 +47,13 @@ std::optional<std::string> ZoneNames::LookUp(const std::string& name) {
 
     // A symbolic link: the file it reaches, named from the database's folder.
     const std::string target = file.lexically_relative(canonicalDirectory_).generic_string();
-    if (target != name && IsZoneName(target) && !IsCopyFolder(target)) return target;
+    if (target != name && IsSafeZoneName(target) && !IsCopyFolder(target)) return target;
 
     // A link kept as a second copy: the database's own list of its links.
     ReadLinkList();
     if (const auto link = links_.find(name); link != links_.end()) {
         const std::filesystem::path linked = directory_ / link->second;
-        if (IsZoneName(link->second) && std::filesystem::is_regular_file(linked, error)) return link->second;
+        if (IsSafeZoneName(link->second) && std::filesystem::is_regular_file(linked, error)) return link->second;
     }
     return name;
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "tests/support/counting_zones.h"
 #include "tests/support/english_words.h"
 #include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
@@ -14,18 +15,9 @@
 
 namespace {
 
+using testsupport::CountingZones;
 using testsupport::GmtSeconds;
 using windowlogic::SelectedClock;
-
-class CountingZones final : public toolkit::ZoneDatabase {
-public:
-    std::optional<toolkit::ZoneState> StateAt(std::string_view name, std::int64_t gmtSeconds) override {
-        ++questions;
-        return system.StateAt(name, gmtSeconds);
-    }
-    toolkit::SystemZoneDatabase system;
-    int questions = 0;
-};
 
 windowlogic::Place Zoned(const char* listText, const char* zone) {
     windowlogic::Place place;
