@@ -156,10 +156,7 @@ WakeupCall::Update WakeupCall::Cancel() {
     return update;
 }
 
-WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
-    Update update;
-    if (state_ == State::Idle) return update;
-
+void WakeupCall::Rearm(std::int64_t now, const OffsetAt& place) {
     // The same day and time may stand for another instant now (the zone's
     // rules were read anew): one already passed is not rung late, the next
     // one still to come is armed instead. The tz database looks at its files
@@ -182,7 +179,9 @@ WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
         const Occurrence next = NextAfter(DayOf(now, place) - 1, after, place);
         if (InstantOf(next, place) < armedAt_) Arm(next, place);
     }
+}
 
+void WakeupCall::Reach(std::int64_t now, const OffsetAt& place, Update& update) {
     if (armedAt_ <= now) {
         // Reached: on time within its minute, else late, or missed when too
         // far back. A long sleep counts from the latest day's instant passed.
@@ -202,6 +201,13 @@ WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
         countSince_ = true;
         Arm(NextAfter(reached.day + 1, now, place), place);
     }
+}
+
+WakeupCall::Update WakeupCall::Tick(std::int64_t now, const OffsetAt& place) {
+    Update update;
+    if (state_ == State::Idle) return update;
+    Rearm(now, place);
+    Reach(now, place, update);
 
     const bool wasRinging = state_ == State::Ringing;
     const bool ringing = ringFrom_ && *ringFrom_ <= now && now < ringUntil_;

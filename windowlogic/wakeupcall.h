@@ -172,6 +172,11 @@ private:
     // The latest occurrence at or before `now` from the armed one on, and its instant.
     std::pair<Occurrence, std::int64_t> LatestReached(std::int64_t now, const OffsetAt& place) const;
     void Arm(const Occurrence& occurrence, const OffsetAt& place);
+    // The tick's steps: the armed instant looked up again at a new minute
+    // (and the next one armed when the host's clock went back a day or
+    // more), then a reached instant rung on time, late or reported missed.
+    void Rearm(std::int64_t now, const OffsetAt& place);
+    void Reach(std::int64_t now, const OffsetAt& place, Update& update);
     // No ring due or rung: Snooze not offered, the countdown to the armed
     // instant. Set and Cancel start from here, each then entering its state.
     void ForgetRings();
