@@ -44,12 +44,12 @@ std::size_t HeapBytes(const std::string& text) {
     return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
-}  // namespace
-
-CityIndex::CityIndex(const std::vector<toolkit::City>& cities, SearchFold fold) : fold_(std::move(fold)) {
-    // Cities that would show alike: the most populous of them, the first of equals.
+// Of the cities that would show alike (name, region and country), the one
+// kept: the most populous of them, the first of equals. kept[i] == i: city i
+// is the one kept of its kind.
+std::vector<std::size_t> KeptOfEachKind(const std::vector<toolkit::City>& cities) {
     std::unordered_map<std::string, std::size_t> shownAs;  // -> the city kept of them so far
-    std::vector<std::size_t> kept(cities.size());          // kept[i] == i: city i is the one kept of its kind
+    std::vector<std::size_t> kept(cities.size());
     shownAs.reserve(cities.size());
     std::string shown;
     for (std::size_t index = 0; index < cities.size(); ++index) {
@@ -62,18 +62,27 @@ CityIndex::CityIndex(const std::vector<toolkit::City>& cities, SearchFold fold) 
         }
         kept[index] = found->second;
     }
+    return kept;
+}
 
-    std::unordered_map<std::string, std::uint32_t> regions;
-    std::unordered_map<std::string, std::uint32_t> countries;
-    std::unordered_map<std::string, std::uint32_t> zones;
-    entries_.reserve(shownAs.size());
-    for (std::size_t index = 0; index < cities.size(); ++index) {
-        const toolkit::City& city = cities[index];
-        if (kept[index] != index) continue;
+}  // namespace
+
+CityIndex::CityIndex(const std::vector<toolkit::City>& cities, SearchFold fold) : fold_(std::move(fold)) {
+    const std::vector<std::size_t> kept = KeptOfEachKind(cities);
+    Interning interning;
+    for (std::size_t index = 0; index < cities.size(); ++index)
+        if (kept[index] == index && !Add(cities[index], interning)) break;
+    texts_.shrink_to_fit();
+    keys_.shrink_to_fit();
+    entries_.shrink_to_fit();
+}
+
+bool CityIndex::Add(const toolkit::City& city, Interning& interning) {
+    {
         const std::string key = fold_ ? fold_(city.name) : city.name;
         const std::string englishKey = fold_ ? fold_(city.englishName) : city.englishName;
         const std::size_t grown = texts_.size() + city.name.size() + city.englishName.size();
-        if (grown > std::numeric_limits<std::uint32_t>::max() / 2) break;  // far beyond any real data
+        if (grown > std::numeric_limits<std::uint32_t>::max() / 2) return false;  // far beyond any real data
 
         Entry entry;
         entry.name = static_cast<std::uint32_t>(texts_.size());
@@ -90,18 +99,16 @@ CityIndex::CityIndex(const std::vector<toolkit::City>& cities, SearchFold fold) 
             entry.englishKeyLength = static_cast<std::uint32_t>(englishKey.size());
             keys_ += englishKey;
         }
-        entry.region = Interned(regions_, regions, city.region, city.region);
-        entry.country = Interned(countries_, countries, city.country + '\x1f' + city.countryCode,
+        entry.region = Interned(regions_, interning.regions, city.region, city.region);
+        entry.country = Interned(countries_, interning.countries, city.country + '\x1f' + city.countryCode,
                                  std::pair{city.country, city.countryCode});
-        entry.zone = Interned(zones_, zones, city.zone, city.zone);
+        entry.zone = Interned(zones_, interning.zones, city.zone, city.zone);
         entry.population = city.population;
         entry.latitude = city.latitude;
         entry.longitude = city.longitude;
         entries_.push_back(entry);
     }
-    texts_.shrink_to_fit();
-    keys_.shrink_to_fit();
-    entries_.shrink_to_fit();
+    return true;
 }
 
 std::string_view CityIndex::Text(std::uint32_t offset, std::uint32_t length) const {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -70,6 +71,14 @@ private:
         double latitude = 0;
         double longitude = 0;
     };
+    // The texts already kept once, by what tells them apart.
+    struct Interning {
+        std::unordered_map<std::string, std::uint32_t> regions;
+        std::unordered_map<std::string, std::uint32_t> countries;
+        std::unordered_map<std::string, std::uint32_t> zones;
+    };
+    // Adds a city's entry; false when the texts would outgrow the offsets.
+    bool Add(const toolkit::City& city, Interning& interning);
     std::string_view Text(std::uint32_t offset, std::uint32_t length) const;
     toolkit::City CityOf(const Entry& entry) const;
 
