@@ -282,7 +282,7 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
         for (const windowlogic::Place& place : model_->Places()) listTexts.push_back(place.listText);
         banner_->SetPlaces(listTexts);
     }
-    for (const std::string& line : view.effects.warnings) std::fprintf(stderr, "varnelo: %s\n", line.c_str());
+    for (const std::string& line : view.effects.warnings) std::fprintf(stderr, "%s\n", line.c_str());
     const bool timeRewritten = banner_->Show(view.banner);
     map_->Show(view.map);
     strip_->Show(view.strip);
