@@ -124,8 +124,11 @@ const TimeboxView& TimeboxModel::ToggleDayNight(const timecalc::HostReading& now
 const TimeboxView& TimeboxModel::ToggleWakeup(const timecalc::HostReading& now) {
     return On(now, [&] {
         alarm_.Toggle(SelectedText(), view_);
-        // The wakeup call is set on the present.
-        if (alarm_.InFront()) moment_.MoveTo(std::nullopt);
+        // The wakeup call is set on the present; the find box gives way to the panel.
+        if (alarm_.InFront()) {
+            moment_.MoveTo(std::nullopt);
+            if (finder_.IsOpen()) finder_.Close();
+        }
     });
 }
 

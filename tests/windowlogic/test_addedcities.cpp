@@ -141,6 +141,12 @@ TEST_F(AddedCities, FoundResultsShowRegionCountryAndTimeAndAreNamedWhole) {
     EXPECT_EQ(model.CloseFinder(At(now + 2)).effects.focus, TimeboxView::Focus::Map);
     EXPECT_FALSE(model.View().finder.open);
     EXPECT_EQ(model.Places().size(), shipped_.size());
+    // The wakeup panel coming to the front closes the box, and Add a City is inactive then.
+    model.OpenFinder(At(now));
+    const TimeboxView& panel = model.ToggleWakeup(At(now + 3));
+    EXPECT_FALSE(panel.finder.open);
+    EXPECT_FALSE(panel.menus.canAddCity);
+    EXPECT_FALSE(model.OpenFinder(At(now + 4)).finder.open);
 }
 
 TEST_F(AddedCities, AShippedPlaceOrACityAlreadyAddedIsSelectedAndNothingAdded) {
