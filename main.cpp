@@ -13,6 +13,7 @@
 
 #include "locations/zonetable.h"
 #include "mainwindow/timebox.h"
+#include "toolkit/citydata.h"
 #include "toolkit/systemclock.h"
 #include "toolkit/hostlocale.h"
 #include "toolkit/launcher.h"
@@ -53,6 +54,9 @@ int main(int argc, char* argv[]) {
     toolkit::DBusNotifier notifier(Timebox::kTitle);
     toolkit::ProcessLauncher launcher;
     toolkit::IcuWorkWeek workWeek;
+    // The cities a user can add by name, in the program's language; the
+    // library is opened when the find box first opens.
+    toolkit::GeonamesCityData cityData(toolkit::InstalledLanguage().toStdString());
     // The plain logic's words in the desktop's language.
     const windowlogic::Words words = windowlogic::MakeWords(toolkit::TranslateText);
     // The places, from the place file beside the program; one that cannot be
@@ -76,7 +80,8 @@ int main(int argc, char* argv[]) {
                     .workWeek = workWeek,
                     .words = words,
                     .shortTimePattern = toolkit::ShortTimePattern(),
-                    .messageBox = {}});
+                    .messageBox = {},
+                    .cityData = &cityData});
     window.show();
     return app.exec();
 }

@@ -22,8 +22,10 @@
 # with its night shading (target 2 ms of CPU at 1x, bench/nightshade_redraw.cpp),
 # and the find box's first opening and one keystroke's search (target 5 ms,
 # bench/cities.cpp).
+# With CITIES=50 Varnelo starts with that many added cities in its settings
+# (their "Cities" entries), to show they cost nothing at start-up or idle.
 # Usage: bench/run.sh [build-dir]   (default: build-bench)
-# Environment: STARTS (default 7), IDLE_SECONDS (default 60).
+# Environment: STARTS (default 7), IDLE_SECONDS (default 60), CITIES (default 0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -44,6 +46,24 @@ start_x_session || { echo "no X display with a window manager" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The added cities, as the settings store keeps a text list: quoted texts,
+# a tab written \t, the last one selected.
+cities=${CITIES:-0}
+if ((cities > 0)); then
+  mkdir -p "$XDG_CONFIG_HOME/VizuvOrev"
+  {
+    echo "[VizuvOrev]"
+    printf 'Default=%d\n' $((201 + cities - 1))
+    printf 'Cities='
+    for ((city = 0; city < cities; city++)); do
+      ((city == 0)) || printf ', '
+      printf '"Town %02d (Wisconsin, United States of America)\\tAmerica/Chicago\\tUS\\t43\\t%s"' \
+        "$city" "$(awk -v c="$city" 'BEGIN { printf "%.2f", -88 + c * 0.05 }')"
+    done
+    echo
+  } >"$XDG_CONFIG_HOME/VizuvOrev/VizuvOrev.ini"
+  echo "Varnelo starts with $cities added cities."
+fi
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { tr ' ' '\n' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

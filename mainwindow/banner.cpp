@@ -133,6 +133,8 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
 }
 
 void Banner::SetPlaces(const std::vector<std::string>& places) {
+    const QSignalBlocker quiet(Combo1_);
+    Combo1_->clear();
     for (const std::string& text : places) Combo1_->AddItem(QString::fromStdString(text));
     Combo1_->FitWholeRows();
     Combo1_->raise();

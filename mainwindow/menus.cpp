@@ -50,6 +50,9 @@ Menus::Menus(QMenuBar& bar) : QObject(&bar) {
     AddSeparator(mOptions_, "mDummy1");
     mMarkers_ = Item(mOptions_, "mMarkers", QT_TRANSLATE_NOOP("Menus", "World Location Markers"), true,
                      MenuCommand::Markers);
+    mAddCity_ = Item(mOptions_, "mAddCity", QT_TRANSLATE_NOOP("Menus", "Add a City…"), false, MenuCommand::AddCity);
+    mRemoveCity_ =
+        Item(mOptions_, "mRemoveCity", QT_TRANSLATE_NOOP("Menus", "Remove This City"), false, MenuCommand::RemoveCity);
     mPin_ = Item(mOptions_, "mPin", QT_TRANSLATE_NOOP("Menus", "Pin This Place"), true, MenuCommand::Pin);
     AddSeparator(mOptions_, "mDummy2");
     mDayNight_ = Item(mOptions_, "mDayNight", QT_TRANSLATE_NOOP("Menus", "&Day and Night"), true, MenuCommand::DayNight);
@@ -59,6 +62,7 @@ Menus::Menus(QMenuBar& bar) : QObject(&bar) {
     mPreviousShared_ = Item(mOptions_, "mPreviousShared", QT_TRANSLATE_NOOP("Menus", "Previous Shared Working Hour"),
                             false, MenuCommand::PreviousShared);
     SetShortcut(mPin_, QKeySequence(Qt::CTRL | Qt::Key_D));
+    SetShortcut(mAddCity_, QKeySequence(Qt::CTRL | Qt::Key_F));
     SetShortcut(mNextShared_, QKeySequence(Qt::Key_F3));
     SetShortcut(mPreviousShared_, QKeySequence(Qt::SHIFT | Qt::Key_F3));
 
@@ -84,6 +88,8 @@ void Menus::Show(const windowlogic::TimeboxView::Menus& view) {
     mDayNight_->setChecked(view.dayNight);
     mPin_->setChecked(view.pinned);
     mPin_->setEnabled(view.canPin);
+    mAddCity_->setEnabled(view.canAddCity);
+    mRemoveCity_->setEnabled(view.canRemoveCity);
     mNextShared_->setEnabled(view.canSearch);
     mPreviousShared_->setEnabled(view.canSearch);
 }

@@ -25,6 +25,8 @@ enum class MenuCommand {
     TwelveHourFormat,  // mFormat item 1
     TwentyFourHourFormat,  // mFormat item 2
     Markers,           // mMarkers
+    AddCity,           // mAddCity, Ctrl+F
+    RemoveCity,        // mRemoveCity
     Pin,               // mPin, Ctrl+D
     DayNight,          // mDayNight
     NextShared,        // mNextShared, F3
@@ -54,6 +56,8 @@ private:
     QAction* mWakeup_ = nullptr;   // check item
     std::array<QAction*, 3> mFormat_{};  // items 0..2, one checked; property "index"
     QAction* mMarkers_ = nullptr;  // check item
+    QAction* mAddCity_ = nullptr;
+    QAction* mRemoveCity_ = nullptr;
     QAction* mPin_ = nullptr;      // check item: the selected place pinned
     QAction* mDayNight_ = nullptr;  // check item: the night side shaded on the map
     QAction* mNextShared_ = nullptr;

@@ -14,10 +14,13 @@ std::optional<std::string> StoredText(toolkit::SettingsStore& store, const char*
 
 windowlogic::StoredSettings ReadStoredSettings(toolkit::SettingsStore& store) {
     windowlogic::StoredSettings stored{StoredText(store, "Default"), StoredText(store, "TimeFormat"),
-                                       StoredText(store, "DayNight"), {}};
+                                       StoredText(store, "DayNight"), {}, {}};
     const QStringList pinned =
         store.GetSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned")).value_or(QStringList());
     for (const QString& text : pinned) stored.pinned.push_back(text.toStdString());
+    const QStringList cities =
+        store.GetSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Cities")).value_or(QStringList());
+    for (const QString& entry : cities) stored.cities.push_back(entry.toStdString());
     return stored;
 }
 
@@ -32,6 +35,9 @@ void SaveSettings(toolkit::SettingsStore& store, const windowlogic::SettingsToSa
     QStringList pinned;
     for (const std::string& text : settings.pinned) pinned.push_back(QString::fromStdString(text));
     store.SaveSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned"), pinned);
+    QStringList cities;
+    for (const std::string& entry : settings.cities) cities.push_back(QString::fromStdString(entry));
+    store.SaveSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Cities"), cities);
     if (edges) {
         save("Left", QString::number(edges->first));
         save("Top", QString::number(edges->second));

@@ -9,21 +9,28 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
+#include <malloc.h>
+#include <cstdio>
 
 #include "banner.h"
 #include "biasstripview.h"
+#include "cityfinder.h"
 #include "menucommands.h"
 #include "menus.h"
 #include "pinnedrow.h"
 #include "ringannouncer.h"
 #include "storedsettings.h"
 #include "toolkit/bitmaps.h"
+#include "toolkit/citydata.h"
+#include "toolkit/searchfold.h"
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
 #include "toolkit/notifications.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 #include "wakeuppanel.h"
+#include "windowlogic/cityindex.h"
 #include "windowlogic/timeboxmodel.h"
 #include "windowlook.h"
 #include "windowplacement.h"
@@ -88,7 +95,11 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     map_->TakeFocus();
 }
 
-Timebox::~Timebox() = default;
+Timebox::~Timebox() {
+    // The index's thread holds the city data; its answer, queued for a window
+    // gone, is dropped with it.
+    if (indexBuilder_ != nullptr) indexBuilder_->wait();
+}
 
 void Timebox::ConnectEvents() {
     // Each event: one reading of the clock, one answer of the logic, shown.
@@ -122,6 +133,8 @@ void Timebox::Choose(MenuCommand command) {
         case MenuCommand::TwelveHourFormat: Apply(model_->ChooseFormat(1, now)); return;
         case MenuCommand::TwentyFourHourFormat: Apply(model_->ChooseFormat(2, now)); return;
         case MenuCommand::Markers: Apply(model_->ToggleMarkers(now)); return;
+        case MenuCommand::AddCity: OpenFinder(); return;
+        case MenuCommand::RemoveCity: Apply(model_->RemoveCity(now)); return;
         case MenuCommand::Pin: Apply(model_->TogglePin(now)); return;
         case MenuCommand::DayNight: Apply(model_->ToggleDayNight(now)); return;
         case MenuCommand::NextShared: Apply(model_->SharedWorkingHour(true, now)); return;
@@ -133,6 +146,58 @@ void Timebox::Choose(MenuCommand command) {
 
 Timebox::Shown Timebox::LastShown() const {
     return {model_->ShownReading(), model_->ShownPlace(), banner_->GlobeFrame(), model_->WakeupAt()};
+}
+
+// ---------------------------------------------------------------- the find box
+
+void Timebox::OpenFinder() {
+    if (finder_ == nullptr) {
+        finder_ = new mainwindow::CityFinder(Surface, map_->TopLeft());
+        const auto now = [this] { return services_.clock.Read(); };
+        connect(finder_, &mainwindow::CityFinder::TextEdited, this, &Timebox::FindCities);
+        connect(finder_, &mainwindow::CityFinder::Chosen, this,
+                [this, now](int row) { Apply(model_->ChooseCity(row, toolkit::FoldForSearch, now())); });
+        connect(finder_, &mainwindow::CityFinder::Closed, this, [this, now] { Apply(model_->CloseFinder(now())); });
+    }
+    Apply(model_->OpenFinder(services_.clock.Read()));
+    if (cityIndex_ != nullptr) FindCities(finder_->Text());
+    BuildCityIndex();
+}
+
+void Timebox::BuildCityIndex() {
+    if (indexBuilder_ != nullptr) return;
+    toolkit::CityData* data = services_.cityData;
+    // Reading the cities and indexing them take a fifth of a second or so:
+    // on a thread of their own, which hands the finished index over to the
+    // window's thread through a queued call and touches it no more.
+    indexBuilder_ = QThread::create([this, data] {
+        std::shared_ptr<const windowlogic::CityIndex> index;
+        if (data != nullptr) {
+            if (std::optional<std::vector<toolkit::City>> cities = data->Cities(); cities && !cities->empty())
+                index = std::make_shared<const windowlogic::CityIndex>(*cities, toolkit::FoldForSearch);
+        }
+        // The cities read are freed; their pages go back to the system.
+        malloc_trim(0);
+        QMetaObject::invokeMethod(this, [this, index] { CityIndexReady(index); }, Qt::QueuedConnection);
+    });
+    indexBuilder_->setObjectName(QStringLiteral("CityIndexBuilder"));
+    indexBuilder_->setParent(this);  // released with the window, once waited for
+    indexBuilder_->start(QThread::LowPriority);
+}
+
+void Timebox::CityIndexReady(std::shared_ptr<const windowlogic::CityIndex> index) {
+    cityIndex_ = std::move(index);
+    const timecalc::HostReading now = services_.clock.Read();
+    if (cityIndex_ == nullptr) {
+        Apply(model_->CityDataMissing(now));
+        return;
+    }
+    FindCities(finder_->Text());
+}
+
+void Timebox::FindCities(const QString& typed) {
+    if (cityIndex_ == nullptr) return;
+    Apply(model_->FoundCities(cityIndex_->Find(typed.toStdString()), services_.clock.Read()));
 }
 
 // ---------------------------------------------------------------- window events
@@ -211,6 +276,14 @@ void Timebox::Tick() { Apply(model_->Tick(services_.clock.Read())); }
 // ---------------------------------------------------------------- showing a view
 
 void Timebox::Apply(const windowlogic::TimeboxView& view) {
+    // The list follows the places: a city added or removed, or read at start.
+    if (view.banner.placesRevision != placesShown_) {
+        placesShown_ = view.banner.placesRevision;
+        std::vector<std::string> listTexts;
+        for (const windowlogic::Place& place : model_->Places()) listTexts.push_back(place.listText);
+        banner_->SetPlaces(listTexts);
+    }
+    for (const std::string& line : view.effects.warnings) std::fprintf(stderr, "%s\n", line.c_str());
     const bool timeRewritten = banner_->Show(view.banner);
     map_->Show(view.map);
     strip_->Show(view.strip);
@@ -234,6 +307,7 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
     }
     if (view.panel.inFront && panel_ == nullptr) BuildWakeupPanel();
     if (panel_ != nullptr) panel_->Show(view.panel);
+    if (finder_ != nullptr) finder_->Show(view.finder);
     announcer_->Announce(view.effects);
     if (view.effects.picked) banner_->CloseList();
     MoveFocus(view.effects.focus);
@@ -245,6 +319,9 @@ void Timebox::MoveFocus(Focus focus) {
     switch (focus) {
         case Focus::Unchanged: return;
         case Focus::Map: map_->TakeFocus(); return;
+        case Focus::CityField:
+            if (finder_ != nullptr) finder_->FocusField();
+            return;
         case Focus::AlarmTime:
             BuildWakeupPanel();
             panel_->FocusAlarmTime();

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 #include "storedsettings.h"
@@ -21,13 +22,17 @@ class PictureBox;
 class Timer;
 }  // namespace toolkit
 
+class QThread;
+
 namespace windowlogic {
+class CityIndex;
 class TimeboxModel;
 }  // namespace windowlogic
 
 namespace mainwindow {
 class Banner;
 class BiasStripView;
+class CityFinder;
 class MenuCommands;
 class Menus;
 class PinnedRow;
@@ -70,6 +75,11 @@ public:
     // controls before it was ever shown).
     void BuildWakeupPanel();
 
+    // The index of the cities, built on a thread of its own when the find
+    // box first opens, is ready: from now on the window's thread owns it.
+    // Null: the city data is not installed.
+    void CityIndexReady(std::shared_ptr<const windowlogic::CityIndex> index);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -86,6 +96,11 @@ private:
     // Hands an event's view to the parts and does what it asks.
     void Apply(const windowlogic::TimeboxView& view);
     void MoveFocus(windowlogic::TimeboxView::Focus focus);
+    // Add a City…: the find box opens at once; the first time, the index of
+    // the cities is built off the window's thread (BuildCityIndex).
+    void OpenFinder();
+    void BuildCityIndex();
+    void FindCities(const QString& typed);
     // A message with the application title as its caption, window-modal;
     // the focus goes on when it is closed.
     void ShowMessage(const QString& text,
@@ -106,5 +121,9 @@ private:
     mainwindow::MenuCommands* commands_ = nullptr;  // the date and time settings, the help page, the About box
     std::unique_ptr<mainwindow::RingAnnouncer> announcer_;  // the alarm's sound and notice
     mainwindow::Menus* menus_ = nullptr;
+    mainwindow::CityFinder* finder_ = nullptr;  // nullptr until the box first opens
+    std::shared_ptr<const windowlogic::CityIndex> cityIndex_;  // the window thread's, once ready
+    QThread* indexBuilder_ = nullptr;  // the thread building it; waited for on closing
+    std::uint64_t placesShown_ = 0;    // the list's revision the banner shows
     toolkit::Timer* Timer1 = nullptr;
 };

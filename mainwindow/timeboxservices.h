@@ -12,6 +12,7 @@
 #include "windowlogic/words.h"
 
 namespace toolkit {
+class CityData;
 class Clock;
 class Launcher;
 class Notifier;
@@ -43,4 +44,8 @@ struct TimeboxServices {
     // time, a help page or settings program that could not be opened).
     // Empty: the window's own message box, window-modal.
     std::function<void(const QString& text, const QString& caption)> messageBox;
+    // The cities a user can add by name, read when the find box first opens
+    // (toolkit::GeonamesCityData for the program). None: the box says the
+    // city data is not installed.
+    toolkit::CityData* cityData = nullptr;
 };

@@ -153,6 +153,8 @@ void WorldMap::Show(const windowlogic::TimeboxView::Map& view) {
     }
 }
 
+QPoint WorldMap::TopLeft() const { return Picture1_->pos(); }
+
 void WorldMap::TakeFocus() { Picture1_->setFocus(Qt::OtherFocusReason); }
 
 void WorldMap::PlaceBehind(QWidget& other) { other.stackUnder(Picture1_); }

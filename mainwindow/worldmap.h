@@ -40,6 +40,8 @@ public:
     // and the selected place as the map's description.
     void Show(const windowlogic::TimeboxView::Map& view);
     void TakeFocus();
+    // The map's top left corner on the window's surface, pixels.
+    QPoint TopLeft() const;
     // Stacks another part (the wakeup panel) behind the map.
     void PlaceBehind(QWidget& other);
 

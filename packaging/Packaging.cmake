@@ -90,9 +90,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The X11 platform plugin to open a window at all; the window's fonts;
-# libcanberra, which the program opens on its first sound (so the package
-# tools cannot see it among the libraries it links).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libcanberra0")
+# libcanberra, which the program opens on its first sound, and libgeonames,
+# which it opens when the find box of Add a City first opens (so the package
+# tools cannot see either among the libraries it links).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libcanberra0, libgeonames0")
 # Playing the alarm through the sound server, the desktop's fallback alarm
 # sound, xdg-open for the help page, Qt's catalogues for its standard
 # buttons in the desktop's language, and a font with the Japanese glyphs

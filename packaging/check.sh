@@ -53,7 +53,7 @@ if grep -qE ' \./usr/bin/varnelo -> \.\./lib/varnelo/varnelo$' "$work/contents.t
   pass "usr/bin/varnelo links to ../lib/varnelo/varnelo"
 else fail "usr/bin/varnelo is not the link to ../lib/varnelo/varnelo"; fi
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libcanberra0 qt6-qpa-plugins fonts-liberation2; do
+for needed in libqt6widgets6 libcanberra0 libgeonames0 qt6-qpa-plugins fonts-liberation2; do
   if grep -q "$needed" <<<"$depends"; then pass "Depends names $needed"; else fail "Depends lacks $needed: $depends"; fi
 done
 mkdir -p "$work/tree"

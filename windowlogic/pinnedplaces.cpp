@@ -41,6 +41,13 @@ bool PinnedPlaces::Toggle(int index) {
 
 bool PinnedPlaces::IsPinned(int index) const { return std::find(pins_.begin(), pins_.end(), index) != pins_.end(); }
 
+void PinnedPlaces::Removed(int index) {
+    std::erase(pins_, index);
+    for (int& pin : pins_)
+        if (pin > index) --pin;
+    shown_ = {};
+}
+
 void PinnedPlaces::Show(std::int64_t shownGmtSeconds, int selected, int selectedZoneBias,
                         const std::string& hourMinutePattern, TimeboxView& view) {
     // A tick within the minute shown only compares.

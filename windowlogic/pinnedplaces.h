@@ -38,6 +38,9 @@ public:
     // Pins a place, or unpins it; false: it is not pinned and kMostPinned are.
     bool Toggle(int index);
     bool IsPinned(int index) const;
+    // The place at `index` left the list: its pin is dropped, and the pins of
+    // the places after it follow them down one position.
+    void Removed(int index);
     bool Empty() const { return pins_.empty(); }
     const std::vector<int>& Pins() const { return pins_; }
 

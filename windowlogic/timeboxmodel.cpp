@@ -1,6 +1,10 @@
 #include "timeboxmodel.h"
 
+#include <algorithm>
+
 #include "chooser.h"
+#include "cityplaces.h"
+#include "citysettings.h"
 #include "formatchoice.h"
 #include "globeframe.h"
 #include "markertooltip.h"
@@ -18,7 +22,12 @@ TimeboxModel::TimeboxModel(std::vector<Place> places, toolkit::ZoneDatabase& zon
       clock_(zones),
       moment_(clock),
       pinned_(places_, zones, workWeek, words_),
-      alarm_(words_, view_) {
+      alarm_(words_, view_),
+      finder_(zones) {
+    // Room for every city that can be added: the selected place's clock keeps
+    // a pointer into the list.
+    shippedCount_ = places_.size();
+    places_.reserve(shippedCount_ + kMostAddedCities);
     // The captions of a window that has shown nothing yet.
     view_.banner.place = "Label1";
     view_.banner.time = "12:00 AM";
@@ -40,6 +49,11 @@ const TimeboxView& TimeboxModel::Start(const StoredSettings& stored, const timec
     return On(now, [&] {
         UseFormat(StoredFormatIndex(stored.timeFormat));
         view_.menus.dayNight = StoredDayNight(stored.dayNight);
+        // The added cities after the shipped places, each whole from its entry.
+        ReadCities cities = ReadCityEntries(stored.cities, places_, zones_, now.gmtSeconds);
+        for (Place& city : cities.places) places_.push_back(std::move(city));
+        if (!cities.places.empty()) PlacesChanged();
+        view_.effects.warnings = std::move(cities.drops);
         pinned_.Restore(stored.pinned);
         // The stored place, or the first when it is not a position in the list.
         const int count = static_cast<int>(places_.size());
@@ -111,8 +125,11 @@ const TimeboxView& TimeboxModel::ToggleDayNight(const timecalc::HostReading& now
 const TimeboxView& TimeboxModel::ToggleWakeup(const timecalc::HostReading& now) {
     return On(now, [&] {
         alarm_.Toggle(SelectedText(), view_);
-        // The wakeup call is set on the present.
-        if (alarm_.InFront()) moment_.MoveTo(std::nullopt);
+        // The wakeup call is set on the present; the find box gives way to the panel.
+        if (alarm_.InFront()) {
+            moment_.MoveTo(std::nullopt);
+            if (finder_.IsOpen()) finder_.Close();
+        }
     });
 }
 
@@ -136,6 +153,53 @@ const TimeboxView& TimeboxModel::SharedWorkingHour(bool forwards, const timecalc
         const std::string& fewest =
             places_[static_cast<std::size_t>(pinned_.Pins()[static_cast<std::size_t>(found.fewest)])].listText;
         view_.effects.message = TimeboxView::Message{Fill(pattern(kSharedHourSearchDays), {Unbroken(fewest)})};
+    });
+}
+
+const TimeboxView& TimeboxModel::OpenFinder(const timecalc::HostReading& now) {
+    return On(now, [&] {
+        if (alarm_.InFront()) return;
+        finder_.Open();
+        view_.effects.focus = TimeboxView::Focus::CityField;
+    });
+}
+
+const TimeboxView& TimeboxModel::CloseFinder(const timecalc::HostReading& now) {
+    return On(now, [&] {
+        if (!finder_.IsOpen()) return;
+        finder_.Close();
+        view_.effects.focus = TimeboxView::Focus::Map;
+    });
+}
+
+const TimeboxView& TimeboxModel::FoundCities(std::vector<toolkit::City> cities, const timecalc::HostReading& now) {
+    return On(now, [&] { finder_.Found(std::move(cities), now.gmtSeconds); });
+}
+
+const TimeboxView& TimeboxModel::CityDataMissing(const timecalc::HostReading& now) {
+    return On(now, [&] { finder_.Missing(); });
+}
+
+const TimeboxView& TimeboxModel::ChooseCity(int row, const SearchFold& fold, const timecalc::HostReading& now) {
+    return On(now, [&] {
+        const std::optional<toolkit::City> city = finder_.At(row);
+        if (!city || alarm_.InFront()) return;
+        finder_.Close();
+        view_.effects.focus = TimeboxView::Focus::Map;
+        AddCity(*city, fold, now);
+    });
+}
+
+const TimeboxView& TimeboxModel::RemoveCity(const timecalc::HostReading& now) {
+    return On(now, [&] {
+        if (selected_ < static_cast<int>(shippedCount_) || alarm_.InFront()) return;
+        const int removed = selected_;
+        places_.erase(places_.begin() + removed);
+        pinned_.Removed(removed);
+        PlacesChanged();
+        // The place before it: another place, so Select points the clock at it anew.
+        Select(removed - 1, now);
+        view_.effects.picked = true;
     });
 }
 
@@ -169,7 +233,9 @@ std::string TimeboxModel::TooltipAt(double x, double y, const timecalc::HostRead
 }
 
 SettingsToSave TimeboxModel::ToSave() const {
-    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave()};
+    std::vector<std::string> cities;
+    for (std::size_t at = shippedCount_; at < places_.size(); ++at) cities.push_back(CityEntryOf(places_[at]));
+    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave(), std::move(cities)};
 }
 
 // ---------------------------------------------------------------- the shared work
@@ -206,7 +272,11 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
     view_.menus.pinned = selected_ >= 0 && pinned_.IsPinned(selected_);
     view_.menus.canPin = !panel;
     view_.menus.canSearch = !panel && selected_ >= 0 && !pinned_.Empty();
+    view_.menus.canAddCity = !panel;
+    view_.menus.canRemoveCity = !panel && selected_ >= static_cast<int>(shippedCount_);
     view_.window.rowsBelowMap = view_.pinned.empty() ? 1 : 2;
+    // The find box's times keep to the present.
+    finder_.Show(now.gmtSeconds, pattern, view_.finder);
     // After a pick the map takes the keys, unless the panel is in front.
     if (view_.effects.picked && !panel) view_.effects.focus = TimeboxView::Focus::Map;
 }
@@ -223,6 +293,34 @@ void TimeboxModel::Select(int index, const timecalc::HostReading& now) {
     // alarm instant is worked out anew, never ringing late for the change.
     clock_.Select(&place);
     alarm_.PlaceChanged(now.gmtSeconds, clock_.Offsets(), place.listText, view_);
+}
+
+void TimeboxModel::AddCity(const toolkit::City& city, const SearchFold& fold, const timecalc::HostReading& now) {
+    const std::vector<Place> shipped(places_.begin(), places_.begin() + static_cast<std::ptrdiff_t>(shippedCount_));
+    if (const std::optional<std::size_t> same = ShippedPlaceFinder(shipped, fold).Find(city)) {
+        Select(static_cast<int>(*same), now);
+        view_.effects.picked = true;
+        return;
+    }
+    const std::string text = CityListText(city);
+    const auto added = std::find_if(places_.begin(), places_.end(), [&](const Place& p) { return p.listText == text; });
+    if (added != places_.end()) {
+        Select(static_cast<int>(added - places_.begin()), now);
+    } else if (places_.size() - shippedCount_ >= kMostAddedCities) {
+        view_.effects.message = TimeboxView::Message{words_.tooManyCities(static_cast<int>(kMostAddedCities)),
+                                                     TimeboxView::Focus::Map};
+        return;
+    } else {
+        places_.push_back(PlaceOfCity(FieldsOfCity(city), zones_, now.gmtSeconds));
+        PlacesChanged();
+        Select(static_cast<int>(places_.size()) - 1, now);
+    }
+    view_.effects.picked = true;
+}
+
+void TimeboxModel::PlacesChanged() {
+    ++placesRevision_;
+    view_.banner.placesRevision = placesRevision_;
 }
 
 void TimeboxModel::UseFormat(int index) {

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "alarmpanel.h"
+#include "cityfinding.h"
+#include "cityindex.h"
 #include "markerlayer.h"
 #include "momentshown.h"
 #include "pinnedplaces.h"
@@ -38,7 +40,8 @@ namespace windowlogic {
 
 class TimeboxModel {
 public:
-    // `places` in list order. The database, the week data and the clock must
+    // `places` in list order: the shipped places; the added cities come
+    // after them (Start, ChooseCity). The database, the week data and the clock must
     // outlive the model; the clock is asked only for the host's offset at a
     // moment other than now (Clock::At). `shortTimePattern`: the desktop's
     // short time, for the system format's hours and minutes. `mapWidth`: the
@@ -74,6 +77,20 @@ public:
     // Next (Previous) Shared Working Hour (pinnedplaces.h); none: the
     // message names the place that shares the fewest.
     const TimeboxView& SharedWorkingHour(bool forwards, const timecalc::HostReading& now);
+    // The find box: opened (Add a City…), closed (Escape), the cities found
+    // for the text typed, or none to find at all (the city data missing).
+    const TimeboxView& OpenFinder(const timecalc::HostReading& now);
+    const TimeboxView& CloseFinder(const timecalc::HostReading& now);
+    const TimeboxView& FoundCities(std::vector<toolkit::City> cities, const timecalc::HostReading& now);
+    const TimeboxView& CityDataMissing(const timecalc::HostReading& now);
+    // A result chosen: a city that is a shipped place (ShippedPlaceFinder,
+    // with `fold`) selects that place; one already added selects it; else it
+    // is added at the end of the list and selected, unless kMostAddedCities
+    // are, which the message refuses. The box closes.
+    const TimeboxView& ChooseCity(int row, const SearchFold& fold, const timecalc::HostReading& now);
+    // Remove This City: the selected added city leaves the list, its pin and
+    // its marker with it; the place before it is selected.
+    const TimeboxView& RemoveCity(const timecalc::HostReading& now);
     // The wakeup panel: the text typed into AlarmTime, the scroll bar let go
     // at minutes after midnight [0:1439], and the buttons.
     const TimeboxView& EditAlarmText(std::string text, const timecalc::HostReading& now);
@@ -109,7 +126,11 @@ private:
     const Place* SelectedPlace() const;
     const std::string& SelectedText() const;
 
+    void AddCity(const toolkit::City& city, const SearchFold& fold, const timecalc::HostReading& now);
+    void PlacesChanged();
+
     std::vector<Place> places_;
+    std::size_t shippedCount_ = 0;  // the shipped places, first in places_; the added cities after them
     std::uint64_t placesRevision_ = 0;
     toolkit::ZoneDatabase& zones_;
     Words words_;
@@ -127,6 +148,7 @@ private:
     PinnedPlaces pinned_;
     MarkerLayer markers_;
     AlarmPanel alarm_;
+    CityFinding finder_;
 };
 
 }  // namespace windowlogic

@@ -26,6 +26,9 @@ struct TimeboxView {
         std::string sun;           // the second line: sunrise and sunset; empty: Day and Night off
         int globeFrame = 0;        // globe bitmap [189:212]
         bool listCanOpen = true;   // the list opens, and its arrow shows pressed (not while the wakeup panel is in front)
+        // Changes whenever the list of places does (a city added or removed):
+        // the list then shows the model's places anew.
+        std::uint64_t placesRevision = 0;
     } banner;
     struct Map {
         bool inFront = true;              // in front of the wakeup panel
@@ -75,7 +78,24 @@ struct TimeboxView {
         bool pinned = false;     // "Pin This Place" checked: the selected place is pinned
         bool canPin = true;      // "Pin This Place" active (not while the wakeup panel is in front)
         bool canSearch = false;  // Next and Previous Shared Working Hour active
+        bool canAddCity = true;      // "Add a City…" active (not while the wakeup panel is in front)
+        bool canRemoveCity = false;  // "Remove This City" active: an added city selected, the panel behind
     } menus;
+    // The find box over the map: a city typed by its name, and the cities found.
+    struct Finder {
+        bool open = false;
+        bool missing = false;  // the city data is not installed: a line saying so in place of results
+        struct Result {
+            std::string name;            // "Springfield"
+            std::string where;           // "Illinois, United States of America"
+            std::string time;            // "09:05 am", at the present, in the chosen format
+            // "Springfield, Illinois, United States of America, 09:05 am"
+            std::string accessibleName;
+            bool operator==(const Result&) const = default;
+        };
+        std::vector<Result> results;  // best first; the first is selected whenever they change
+        std::uint64_t resultsRevision = 0;  // changes whenever the cities found do
+    } finder;
     struct Window {
         // The rows under the map: the bias strip, and the pinned places' row
         // while a place is pinned [1:2].
@@ -86,7 +106,7 @@ struct TimeboxView {
     } window;
 
     // Where the keyboard focus goes.
-    enum class Focus { Unchanged, Map, AlarmTime };
+    enum class Focus { Unchanged, Map, AlarmTime, CityField };
     // A message box with an OK button and the application title.
     struct Message {
         std::string text;
@@ -103,6 +123,7 @@ struct TimeboxView {
         bool picked = false;        // a place was picked: the list closes
         Focus focus = Focus::Unchanged;
         std::optional<Message> message;
+        std::vector<std::string> warnings;  // lines for the standard error (stored cities dropped)
     } effects;
 };
 

@@ -16,6 +16,7 @@ struct StoredSettings {
     std::optional<std::string> timeFormat;  // "TimeFormat"
     std::optional<std::string> dayNight;    // "DayNight"
     std::vector<std::string> pinned;        // "Pinned": list texts in pin order
+    std::vector<std::string> cities;        // "Cities": the added cities' entries (citysettings.h)
 };
 
 // The settings to store at shutdown.
@@ -24,6 +25,7 @@ struct SettingsToSave {
     int format = -1;        // "TimeFormat"; -1: none checked, not saved
     bool dayNight = false;  // "DayNight"
     std::vector<std::string> pinned;  // "Pinned"
+    std::vector<std::string> cities;  // "Cities", in the order added
 };
 
 // A window edge pair in twips.

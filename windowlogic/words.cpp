@@ -44,6 +44,9 @@ Words MakeWords(const Translate& translator) {
     words.tooManyPinned = [translate = translator](int n) {
         return translate("Words", "At most %n places can be pinned.", nullptr, n);
     };
+    words.tooManyCities = [translate = translator](int n) {
+        return translate("Words", "At most %n cities can be added.", nullptr, n);
+    };
     words.noSharedHourNext = [translate = translator](int n) {
         return translate("Words", "No shared working hour in the next %n days: %1 shares the fewest.", nullptr, n);
     };

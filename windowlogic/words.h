@@ -68,6 +68,8 @@ struct Words {
     Counted tooManyPinned;
     Counted noSharedHourNext;
     Counted noSharedHourPrevious;
+    // An added city past the most: "At most 50 cities can be added."
+    Counted tooManyCities;
 };
 
 // The words in the language `translate` gives.

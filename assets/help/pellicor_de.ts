@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Jede Stadt der Welt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Optionen &amp;rarr; Stadt hinzufügen…&lt;/b&gt; (&lt;kbd&gt;Strg&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) öffnet über der Karte ein Suchfeld. Tippen Sie den Namen einer Stadt, in Ihrer Sprache oder auf Englisch: Groß- und Kleinschreibung und Akzente spielen keine Rolle, und der Anfang eines beliebigen Worts des Namens genügt („york“ findet New York). Bis zu zwölf Städte erscheinen, jede mit Region, Land und ihrer jetzigen Uhrzeit. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; und &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; wandern durch sie, &lt;kbd&gt;Enter&lt;/kbd&gt; oder ein Doppelklick fügt die markierte hinzu, und &lt;kbd&gt;Esc&lt;/kbd&gt; schließt das Suchfeld.</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Eine hinzugefügte Stadt kommt ans Ende der Liste und wird gewählt. Sie ist ein Ort wie die anderen: Sie hat ihre Markierung, ihren Sonnenauf- und -untergang und lässt sich anheften. Bis zu 50 Städte lassen sich hinzufügen; sie bleiben für den nächsten Start erhalten. &lt;b&gt;Optionen &amp;rarr; Diese Stadt entfernen&lt;/b&gt; nimmt die gewählte hinzugefügte Stadt wieder aus der Liste.</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Die Sommerzeitregeln einiger Orte sind verwickelter, als Varnelos Regeltexte sagen können (zum Beispiel Kairo, Jerusalem, Santiago und Casablanca); für sie gilt die nächstliegende Regel, und an wenigen Tagen im Jahr kann die angezeigte Sommerzeitangabe falsch sein.</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>Die Städte, die sich hinzufügen lassen, mit Region, Land, Zeitzone und Koordinaten: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Namensnennung 4.0 (CC BY 4.0), wie Debians libgeonames sie mitbringt.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;Datenquellen und Nachweise&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;Jede Stadt der Welt&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Cualquier ciudad del mundo</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opciones &amp;rarr; Añadir una ciudad…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) abre un cuadro de búsqueda sobre el mapa. Escriba el nombre de una ciudad, en su idioma o en inglés: las mayúsculas y los acentos dan igual, y basta con el comienzo de cualquier palabra del nombre («york» encuentra Nueva York). Aparecen hasta doce ciudades, cada una con su región, su país y su hora actual. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; y &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; recorren la lista, &lt;kbd&gt;Enter&lt;/kbd&gt; o un doble clic añade la seleccionada, y &lt;kbd&gt;Esc&lt;/kbd&gt; cierra el cuadro.</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Una ciudad añadida va al final de la lista y queda elegida. Es un lugar como los demás: tiene su marcador, su salida y puesta del sol, y se puede anclar. Se pueden añadir hasta 50 ciudades, que se conservan para el próximo inicio. &lt;b&gt;Opciones &amp;rarr; Quitar esta ciudad&lt;/b&gt; saca de la lista la ciudad añadida que está elegida.</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Las reglas de horario de verano de unos pocos lugares son más complicadas de lo que pueden decir los textos de reglas de Varnelo (por ejemplo, El Cairo, Jerusalén, Santiago y Casablanca); para ellos se usa la regla más cercana, y unos pocos días al año el horario de verano mostrado puede ser erróneo.</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>Las ciudades que se pueden añadir, con su región, país, zona horaria y coordenadas: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Reconocimiento 4.0 (CC BY 4.0), tal como las empaqueta libgeonames de Debian.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;Fuentes de datos y créditos&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;Cualquier ciudad del mundo&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>N’importe quelle ville du monde</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Options &amp;rarr; Ajouter une ville…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) ouvre une zone de recherche au-dessus de la carte. Tapez le nom d’une ville, dans votre langue ou en anglais&#x202f;; majuscules et accents n’y changent rien, et le début de n’importe quel mot du nom suffit («&#x202f;york&#x202f;» trouve New York). Jusqu’à douze villes s’affichent, chacune avec sa région, son pays et son heure actuelle. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; et &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; les parcourent, &lt;kbd&gt;Enter&lt;/kbd&gt; ou un double-clic ajoute celle qui est sélectionnée, et &lt;kbd&gt;Esc&lt;/kbd&gt; ferme la zone.</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Une ville ajoutée se place à la fin de la liste et devient le lieu choisi. C’est un lieu comme les autres&#x202f;: elle a son repère, son lever et son coucher du soleil, et peut être épinglée. Vous pouvez ajouter jusqu’à 50&#x202f;villes&#x202f;; elles sont conservées pour le prochain démarrage. &lt;b&gt;Options &amp;rarr; Retirer cette ville&lt;/b&gt; retire de la liste la ville ajoutée choisie.</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Les règles d’heure d’été de quelques lieux sont plus complexes que ce que les textes de règles de Varnelo peuvent exprimer (par exemple Le Caire, Jérusalem, Santiago et Casablanca)&#x202f;; la règle la plus proche est alors utilisée, et quelques jours par an l’indication d’heure d’été affichée peut être fausse.</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>Les villes que l’on peut ajouter, avec leur région, leur pays, leur fuseau horaire et leurs coordonnées&#x202f;: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), telles que les fournit le paquet libgeonames de Debian.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;Sources des données et crédits&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;N’importe quelle ville du monde&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Qualsiasi città del mondo</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opzioni &amp;rarr; Aggiungi una città…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) apre una casella di ricerca sopra la mappa. Digitate il nome di una città, nella vostra lingua o in inglese: maiuscole e accenti non contano, e basta l’inizio di una qualsiasi parola del nome («york» trova New York). Compaiono fino a dodici città, ciascuna con la sua regione, il suo paese e l’ora attuale. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; e &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; le scorrono, &lt;kbd&gt;Enter&lt;/kbd&gt; o un doppio clic aggiunge quella selezionata, e &lt;kbd&gt;Esc&lt;/kbd&gt; chiude la casella.</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Una città aggiunta va in fondo all’elenco e viene scelta. È un luogo come gli altri: ha il suo indicatore, l’alba e il tramonto, e si può fissare. Si possono aggiungere fino a 50 città, che restano per il prossimo avvio. &lt;b&gt;Opzioni &amp;rarr; Rimuovi questa città&lt;/b&gt; toglie dall’elenco la città aggiunta scelta.</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Le regole dell&apos;ora legale di alcuni luoghi sono più complicate di quanto possano dire i testi delle regole di Varnelo (per esempio Il Cairo, Gerusalemme, Santiago e Casablanca); per questi si usa la regola più vicina, e in pochi giorni all&apos;anno l&apos;indicazione dell&apos;ora legale mostrata può essere sbagliata.</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>Le città che si possono aggiungere, con regione, paese, fuso orario e coordinate: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribuzione 4.0 (CC BY 4.0), come le fornisce libgeonames di Debian.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;Fonti dei dati e riconoscimenti&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;Qualsiasi città del mondo&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

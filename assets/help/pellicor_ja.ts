@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>世界の都市を追加する</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;オプション &amp;rarr; 都市を追加…&lt;/b&gt;（&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;）で、地図の上に検索ボックスが開きます。都市名を、お使いの言語か英語で入力してください。大文字と小文字やアクセント記号は区別されず、名前のどの単語の先頭でも見つかります（「york」でNew Yorkが見つかります）。最大12の都市が、地域、国、現在の時刻とともに表示されます。&lt;kbd&gt;&amp;darr;&lt;/kbd&gt;と&lt;kbd&gt;&amp;uarr;&lt;/kbd&gt;で選び、&lt;kbd&gt;Enter&lt;/kbd&gt;またはダブルクリックで選択中の都市を追加し、&lt;kbd&gt;Esc&lt;/kbd&gt;でボックスを閉じます。</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>追加した都市はリストの末尾に加わり、選択されます。ほかの場所と同じように、マーカーや日の出・日の入りがあり、ピン留めもできます。都市は50まで追加でき、次回の起動にも引き継がれます。&lt;b&gt;オプション &amp;rarr; この都市を削除&lt;/b&gt;で、選択中の追加した都市をリストから外します。</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>いくつかの場所の夏時間の規則は、Varneloの規則の書き方では表しきれないほど複雑です（たとえばカイロ、エルサレム、サンティアゴ、カサブランカ）。それらにはいちばん近い規則を使っているため、年に数日、表示される夏時間の状態が正しくないことがあります。</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>追加できる都市とその地域、国、タイムゾーン、座標：&lt;b&gt;GeoNames&lt;/b&gt;、クリエイティブ・コモンズ 表示 4.0（CC BY 4.0）。Debianのlibgeonamesパッケージによるもの。</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;データの出典とクレジット&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;世界の都市を追加する&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

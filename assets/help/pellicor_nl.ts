@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Elke stad ter wereld</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opties &amp;rarr; Een stad toevoegen…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opent een zoekvak boven de kaart. Typ de naam van een stad, in uw eigen taal of in het Engels: hoofdletters en accenten maken niet uit, en het begin van elk woord van de naam is genoeg (&amp;quot;york&amp;quot; vindt New York). Er verschijnen tot twaalf steden, elk met de regio, het land en de tijd daar nu. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; en &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; lopen erdoor, &lt;kbd&gt;Enter&lt;/kbd&gt; of dubbelklikken voegt de geselecteerde toe, en &lt;kbd&gt;Esc&lt;/kbd&gt; sluit het vak.</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Een toegevoegde stad komt achteraan in de lijst en wordt gekozen. Het is een plaats als de andere: ze heeft haar markering, haar zonsopkomst en zonsondergang, en ze kan worden vastgemaakt. Er kunnen tot 50 steden worden toegevoegd; ze blijven bewaard voor de volgende start. &lt;b&gt;Opties &amp;rarr; Deze stad verwijderen&lt;/b&gt; haalt de gekozen toegevoegde stad weer uit de lijst.</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>De zomertijdregels van enkele plaatsen zijn ingewikkelder dan de regelteksten van Varnelo kunnen zeggen (bijvoorbeeld Caïro, Jeruzalem, Santiago en Casablanca); daar wordt de dichtstbijzijnde regel gebruikt, en op een paar dagen per jaar kan de getoonde zomertijdaanduiding niet kloppen.</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>De steden die kunnen worden toegevoegd, met hun regio, land, tijdzone en coördinaten: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Naamsvermelding 4.0 (CC BY 4.0), zoals Debians libgeonames ze meelevert.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;Gegevensbronnen en vermeldingen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;Elke stad ter wereld&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Dowolne miasto świata</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opcje &amp;rarr; Dodaj miasto…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) otwiera nad mapą pole wyszukiwania. Wpisz nazwę miasta, w swoim języku lub po angielsku: wielkość liter i znaki diakrytyczne nie mają znaczenia, a wystarczy początek dowolnego słowa nazwy („york” znajduje New York). Pojawia się do dwunastu miast, każde z regionem, krajem i obecną godziną. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; i &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; przechodzą między nimi, &lt;kbd&gt;Enter&lt;/kbd&gt; lub dwukrotne kliknięcie dodaje zaznaczone, a &lt;kbd&gt;Esc&lt;/kbd&gt; zamyka pole.</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Dodane miasto trafia na koniec listy i zostaje wybrane. Jest miejscem jak pozostałe: ma swój znacznik, wschód i zachód słońca i można je przypiąć. Można dodać do 50 miast; zostają zapamiętane do następnego uruchomienia. &lt;b&gt;Opcje &amp;rarr; Usuń to miasto&lt;/b&gt; usuwa wybrane dodane miasto z listy.</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Zasady czasu letniego kilku miejsc są bardziej zawiłe, niż mogą to wyrazić teksty zasad Varnelo (na przykład Kair, Jerozolima, Santiago i Casablanca); dla nich używana jest najbliższa zasada, a w kilka dni w roku pokazana informacja o czasie letnim może być błędna.</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>Miasta, które można dodać, wraz z regionem, krajem, strefą czasową i współrzędnymi: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Uznanie autorstwa 4.0 (CC BY 4.0), w postaci pakietu libgeonames z Debiana.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;Źródła danych i podziękowania&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;Dowolne miasto świata&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>Pellicor#cities</name>
+    <message>
+        <source>Any city of the world</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Qualquer cidade do mundo</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opções &amp;rarr; Adicionar uma cidade…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) abre uma caixa de busca sobre o mapa. Digite o nome de uma cidade, no seu idioma ou em inglês: maiúsculas e acentos não importam, e basta o começo de qualquer palavra do nome (“york” encontra Nova York). Aparecem até doze cidades, cada uma com sua região, seu país e a hora de agora. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; e &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; percorrem a lista, &lt;kbd&gt;Enter&lt;/kbd&gt; ou um clique duplo adiciona a selecionada, e &lt;kbd&gt;Esc&lt;/kbd&gt; fecha a caixa.</translation>
+    </message>
+    <message>
+        <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Uma cidade adicionada vai para o fim da lista e fica escolhida. É um local como os outros: tem seu marcador, seu nascer e pôr do sol, e pode ser fixada. É possível adicionar até 50 cidades, que ficam guardadas para o próximo início. &lt;b&gt;Opções &amp;rarr; Remover esta cidade&lt;/b&gt; tira da lista a cidade adicionada escolhida.</translation>
+    </message>
+</context>
+<context>
     <name>Pellicor#daynight</name>
     <message>
         <source>Day and night</source>
@@ -481,6 +499,11 @@
         <extracomment>A paragraph.</extracomment>
         <translation>As regras de horário de verão de alguns locais são mais complicadas do que os textos de regras do Varnelo conseguem dizer (por exemplo, Cairo, Jerusalém, Santiago e Casablanca); para eles é usada a regra mais próxima, e em poucos dias por ano a indicação de horário de verão mostrada pode estar errada.</translation>
     </message>
+    <message>
+        <source>The cities that can be added, with their regions, countries, time zones and coordinates: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Attribution 4.0 (CC BY 4.0), as Debian&apos;s libgeonames packages them.</source>
+        <extracomment>A list item.</extracomment>
+        <translation>As cidades que podem ser adicionadas, com região, país, fuso horário e coordenadas: &lt;b&gt;GeoNames&lt;/b&gt;, Creative Commons Atribuição 4.0 (CC BY 4.0), como o pacote libgeonames do Debian as traz.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#strip</name>
@@ -642,6 +665,11 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#sources&quot;&gt;Data sources and credits&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#sources&quot;&gt;Fontes dos dados e créditos&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href=&quot;#cities&quot;&gt;Qualquer cidade do mundo&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

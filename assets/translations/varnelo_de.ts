@@ -84,6 +84,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>Stadt suchen</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>Die Städtedaten sind nicht installiert.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -176,6 +187,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>Vorherige gemeinsame Arbeitsstunde</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>Stadt hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>Diese Stadt entfernen</translation>
     </message>
 </context>
 <context>
@@ -388,6 +407,13 @@
         <translation>
             <numerusform>Keine gemeinsame Arbeitsstunde innerhalb von %n Tag davor: %1 hat die wenigsten Überschneidungen.</numerusform>
             <numerusform>Keine gemeinsame Arbeitsstunde in den vorhergehenden %n Tagen: %1 hat die wenigsten Überschneidungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>Es kann höchstens %n Stadt hinzugefügt werden.</numerusform>
+            <numerusform>Es können höchstens %n Städte hinzugefügt werden.</numerusform>
         </translation>
     </message>
 </context>

@@ -53,5 +53,12 @@
             <numerusform>No shared working hour in the previous %n days: %1 shares the fewest.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>At most %n city can be added.</numerusform>
+            <numerusform>At most %n cities can be added.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -84,6 +84,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>Buscar una ciudad</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>Los datos de las ciudades no están instalados.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -176,6 +187,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>Hora laboral común anterior</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>Añadir una ciudad…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>Quitar esta ciudad</translation>
     </message>
 </context>
 <context>
@@ -389,6 +408,13 @@
         <translation>
             <numerusform>No hay ninguna hora laboral común en el %n día anterior: %1 es el lugar que menos coincide.</numerusform>
             <numerusform>No hay ninguna hora laboral común en los %n días anteriores: %1 es el lugar que menos coincide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>Se puede añadir %n ciudad como máximo.</numerusform>
+            <numerusform>Se pueden añadir %n ciudades como máximo.</numerusform>
         </translation>
     </message>
 </context>

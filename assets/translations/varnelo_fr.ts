@@ -84,6 +84,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>Rechercher une ville</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>Les données des villes ne sont pas installées.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -175,6 +186,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>Heure ouvrée commune précédente</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>Ajouter une ville…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>Retirer cette ville</translation>
     </message>
 </context>
 <context>
@@ -387,6 +406,13 @@
         <translation>
             <numerusform>Aucune heure ouvrée commune en remontant %n&#xa0;jour&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
             <numerusform>Aucune heure ouvrée commune dans les %n&#xa0;jours précédents&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>Vous ne pouvez pas ajouter plus de %n&#xa0;ville.</numerusform>
+            <numerusform>Vous ne pouvez pas ajouter plus de %n&#xa0;villes.</numerusform>
         </translation>
     </message>
 </context>

@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>Cerca una città</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>I dati delle città non sono installati.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -172,6 +183,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>Ora lavorativa comune precedente</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>Aggiungi una città…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>Rimuovi questa città</translation>
     </message>
 </context>
 <context>
@@ -380,6 +399,13 @@
         <translation>
             <numerusform>Nessuna ora lavorativa comune nel %n giorno precedente: %1 è il luogo con meno ore in comune.</numerusform>
             <numerusform>Nessuna ora lavorativa comune nei %n giorni precedenti: %1 è il luogo con meno ore in comune.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>Si può aggiungere al massimo %n città.</numerusform>
+            <numerusform>Si possono aggiungere al massimo %n città.</numerusform>
         </translation>
     </message>
 </context>

@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>都市を検索</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>都市のデータがインストールされていません。</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -174,6 +185,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>前の共通の勤務時間</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>都市を追加…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>この都市を削除</translation>
     </message>
 </context>
 <context>
@@ -376,6 +395,12 @@
         <source>No shared working hour in the previous %n days: %1 shares the fewest.</source>
         <translation>
             <numerusform>さかのぼって%n日間、共通の勤務時間はありません。共通する時間が最も少ない場所は%1です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>追加できる都市は%n件までです。</numerusform>
         </translation>
     </message>
 </context>

@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>Zoek een stad</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>De gegevens van de steden zijn niet geïnstalleerd.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -172,6 +183,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>Vorig gemeenschappelijk werkuur</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>Een stad toevoegen…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>Deze stad verwijderen</translation>
     </message>
 </context>
 <context>
@@ -380,6 +399,13 @@
         <translation>
             <numerusform>Geen gemeenschappelijk werkuur in de voorgaande %n dag: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
             <numerusform>Geen gemeenschappelijk werkuur in de voorgaande %n dagen: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>Er kan hoogstens %n stad worden toegevoegd.</numerusform>
+            <numerusform>Er kunnen hoogstens %n steden worden toegevoegd.</numerusform>
         </translation>
     </message>
 </context>

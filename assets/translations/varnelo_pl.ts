@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>Znajdź miasto</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>Dane miast nie są zainstalowane.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -174,6 +185,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>Poprzednia wspólna godzina pracy</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>Dodaj miasto…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>Usuń to miasto</translation>
     </message>
 </context>
 <context>
@@ -389,6 +408,14 @@
             <numerusform>Brak wspólnej godziny pracy w ciągu poprzedniego %n dnia: najmniej wspólnych godzin ma %1.</numerusform>
             <numerusform>Brak wspólnej godziny pracy w ciągu poprzednich %n dni: najmniej wspólnych godzin ma %1.</numerusform>
             <numerusform>Brak wspólnej godziny pracy w ciągu poprzednich %n dni: najmniej wspólnych godzin ma %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>Można dodać najwyżej %n miasto.</numerusform>
+            <numerusform>Można dodać najwyżej %n miasta.</numerusform>
+            <numerusform>Można dodać najwyżej %n miast.</numerusform>
         </translation>
     </message>
 </context>

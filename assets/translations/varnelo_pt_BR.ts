@@ -81,6 +81,17 @@
     </message>
 </context>
 <context>
+    <name>CityFinder</name>
+    <message>
+        <source>Find a city</source>
+        <translation>Procurar uma cidade</translation>
+    </message>
+    <message>
+        <source>The city data is not installed.</source>
+        <translation>Os dados das cidades não estão instalados.</translation>
+    </message>
+</context>
+<context>
     <name>Fonts</name>
     <message>
         <source>bold</source>
@@ -171,6 +182,14 @@
     <message>
         <source>Previous Shared Working Hour</source>
         <translation>Hora de trabalho em comum anterior</translation>
+    </message>
+    <message>
+        <source>Add a City…</source>
+        <translation>Adicionar uma cidade…</translation>
+    </message>
+    <message>
+        <source>Remove This City</source>
+        <translation>Remover esta cidade</translation>
     </message>
 </context>
 <context>
@@ -381,6 +400,13 @@
         <translation>
             <numerusform>Nenhuma hora de trabalho em comum no %n dia anterior: %1 é o local com menos horas em comum.</numerusform>
             <numerusform>Nenhuma hora de trabalho em comum nos %n dias anteriores: %1 é o local com menos horas em comum.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n cities can be added.</source>
+        <translation>
+            <numerusform>É possível adicionar no máximo %n cidade.</numerusform>
+            <numerusform>É possível adicionar no máximo %n cidades.</numerusform>
         </translation>
     </message>
 </context>

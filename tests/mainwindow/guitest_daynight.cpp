@@ -61,14 +61,17 @@ TEST_F(DayNight, TheItemFollowsTheMarkersAndPinWithASeparatorBefore) {
     auto window = Open();
     const QList<QAction*> items = ui(window).mOptions()->actions();
     const qsizetype markers = items.indexOf(ui(window).mMarkers());
-    ASSERT_EQ(items.size(), markers + 7);
-    EXPECT_EQ(items[markers + 1]->objectName(), "mPin");
-    EXPECT_TRUE(items[markers + 2]->isSeparator());
-    EXPECT_EQ(items[markers + 3], ui(window).mDayNight());
-    // Then, after a separator, the two searches for a shared working hour.
+    ASSERT_EQ(items.size(), markers + 9);
+    // Adding and removing a city come between the markers and the pin.
+    EXPECT_EQ(items[markers + 1]->objectName(), "mAddCity");
+    EXPECT_EQ(items[markers + 2]->objectName(), "mRemoveCity");
+    EXPECT_EQ(items[markers + 3]->objectName(), "mPin");
     EXPECT_TRUE(items[markers + 4]->isSeparator());
-    EXPECT_EQ(items[markers + 5]->objectName(), "mNextShared");
-    EXPECT_EQ(items[markers + 6]->objectName(), "mPreviousShared");
+    EXPECT_EQ(items[markers + 5], ui(window).mDayNight());
+    // Then, after a separator, the two searches for a shared working hour.
+    EXPECT_TRUE(items[markers + 6]->isSeparator());
+    EXPECT_EQ(items[markers + 7]->objectName(), "mNextShared");
+    EXPECT_EQ(items[markers + 8]->objectName(), "mPreviousShared");
     EXPECT_EQ(ui(window).mDayNight()->objectName(), "mDayNight");
     EXPECT_EQ(ui(window).mDayNight()->text(), "&Day and Night");
     EXPECT_TRUE(ui(window).mDayNight()->isCheckable());

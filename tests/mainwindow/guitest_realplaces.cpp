@@ -67,7 +67,9 @@ TEST(ShippedPlaces, EveryNameShowsWholeInTheWakeupCaption) {
         ui(window).mWakeup()->trigger();  // the panel, with the place's caption
         const toolkit::Label& caption = *ui(window).Label1();
         ASSERT_EQ(QFontInfo(caption.font()).family(), QStringLiteral("Liberation Sans"));
-        EXPECT_TRUE(caption.Caption().endsWith(ui(window).Combo1()->List(row) + QStringLiteral(" time")));
+        // The name kept on one line: no-break spaces in it.
+        EXPECT_TRUE(caption.Caption().endsWith(
+            ui(window).Combo1()->List(row).replace(QLatin1Char(' '), QChar(0xA0)) + QStringLiteral(" time")));
         EXPECT_TRUE(ShowsWhole(caption)) << caption.Caption().toStdString() << " at "
                                              << caption.font().pointSizeF() << " points";
         ui(window).mWakeup()->trigger();

@@ -53,7 +53,7 @@ protected:
     // Started on a place in the 24-hour format.
     TimeboxModel& Start(int row, std::int64_t now, const char* format = "2") {
         model_.emplace(places_, zones_, weeks_, host_, testsupport::EnglishWords(), "hh:mm", 600);
-        model_->Start({std::to_string(row), format, "0", {}}, At(now));
+        model_->Start({std::to_string(row), format, "0", {}, {}}, At(now));
         return *model_;
     }
 
@@ -287,10 +287,10 @@ TEST(Words, EveryWordIsTranslated) {
     const std::vector<const windowlogic::Counted*> counted = {
         &words.minutesLate, &words.days,           &words.hours,
         &words.minutes,     &words.tooManyPinned, &words.noSharedHourNext,
-        &words.noSharedHourPrevious};
+        &words.noSharedHourPrevious, &words.tooManyCities};
     // A member added to Words but not to the lists above fails here.
     static_assert(sizeof(windowlogic::Words) ==
-                  23 * sizeof(std::string) + 7 * sizeof(windowlogic::Counted));
+                  23 * sizeof(std::string) + 8 * sizeof(windowlogic::Counted));
     for (const std::string* text : texts) {
         EXPECT_EQ(text->front(), '<') << *text;
         EXPECT_EQ(text->find('#'), std::string::npos) << *text;
