@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "chooser.h"
-#include "cityplaces.h"
-#include "citysettings.h"
 #include "formatchoice.h"
 #include "globeframe.h"
 #include "markertooltip.h"
@@ -14,7 +12,8 @@ namespace windowlogic {
 
 TimeboxModel::TimeboxModel(std::vector<Place> places, toolkit::ZoneDatabase& zones, toolkit::WorkWeek& workWeek,
                            const toolkit::Clock& clock, Words words, std::string shortTimePattern, int mapWidth)
-    : places_(std::move(places)),
+    : list_(std::move(places)),
+      places_(list_.All()),
       zones_(zones),
       words_(std::move(words)),
       shortTimePattern_(std::move(shortTimePattern)),
@@ -24,10 +23,6 @@ TimeboxModel::TimeboxModel(std::vector<Place> places, toolkit::ZoneDatabase& zon
       pinned_(places_, zones, workWeek, words_),
       alarm_(words_, view_),
       finder_(zones) {
-    // Room for every city that can be added: the selected place's clock keeps
-    // a pointer into the list.
-    shippedCount_ = places_.size();
-    places_.reserve(shippedCount_ + kMostAddedCities);
     // The captions of a window that has shown nothing yet.
     view_.banner.place = "Label1";
     view_.banner.time = "12:00 AM";
@@ -49,11 +44,8 @@ const TimeboxView& TimeboxModel::Start(const StoredSettings& stored, const timec
     return On(now, [&] {
         UseFormat(StoredFormatIndex(stored.timeFormat));
         view_.menus.dayNight = StoredDayNight(stored.dayNight);
-        // The added cities after the shipped places, each whole from its entry.
-        ReadCities cities = ReadCityEntries(stored.cities, places_, zones_, now.gmtSeconds);
-        for (Place& city : cities.places) places_.push_back(std::move(city));
-        if (!cities.places.empty()) PlacesChanged();
-        view_.effects.warnings = std::move(cities.drops);
+        // The added cities after the shipped places.
+        view_.effects.warnings = list_.Restore(stored.cities, zones_, now.gmtSeconds);
         pinned_.Restore(stored.pinned);
         // The stored place, or the first when it is not a position in the list.
         const int count = static_cast<int>(places_.size());
@@ -192,11 +184,10 @@ const TimeboxView& TimeboxModel::ChooseCity(int row, const SearchFold& fold, con
 
 const TimeboxView& TimeboxModel::RemoveCity(const timecalc::HostReading& now) {
     return On(now, [&] {
-        if (selected_ < static_cast<int>(shippedCount_) || alarm_.InFront()) return;
+        if (!list_.IsAdded(selected_) || alarm_.InFront()) return;
         const int removed = selected_;
-        places_.erase(places_.begin() + removed);
+        list_.Remove(removed);
         pinned_.Removed(removed);
-        PlacesChanged();
         // The place before it: another place, so Select points the clock at it anew.
         Select(removed - 1, now);
         view_.effects.picked = true;
@@ -233,9 +224,7 @@ std::string TimeboxModel::TooltipAt(double x, double y, const timecalc::HostRead
 }
 
 SettingsToSave TimeboxModel::ToSave() const {
-    std::vector<std::string> cities;
-    for (std::size_t at = shippedCount_; at < places_.size(); ++at) cities.push_back(CityEntryOf(places_[at]));
-    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave(), std::move(cities)};
+    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave(), list_.Entries()};
 }
 
 // ---------------------------------------------------------------- the shared work
@@ -261,7 +250,8 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
     view_.banner.sun =
         sun_.SunLine(view_.menus.dayNight, SelectedPlace(), clock_.Offsets(), reading_.gmtSeconds, pattern, words_);
     pinned_.Show(reading_.gmtSeconds, selected_, shownClock_.offset.zoneBias, pattern, view_);
-    markers_.Show(places_, placesRevision_, selected_, pinned_.Pins(), view_.menus.markers, mapWidth_, view_.map);
+    view_.banner.placesRevision = list_.Revision();
+    markers_.Show(places_, list_.Revision(), selected_, pinned_.Pins(), view_.menus.markers, mapWidth_, view_.map);
     // The alarm runs on the present.
     alarm_.Tick(now.gmtSeconds, clock_.Offsets(), SelectedText(), view_);
 
@@ -273,7 +263,7 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
     view_.menus.canPin = !panel;
     view_.menus.canSearch = !panel && selected_ >= 0 && !pinned_.Empty();
     view_.menus.canAddCity = !panel;
-    view_.menus.canRemoveCity = !panel && selected_ >= static_cast<int>(shippedCount_);
+    view_.menus.canRemoveCity = !panel && list_.IsAdded(selected_);
     view_.window.rowsBelowMap = view_.pinned.empty() ? 1 : 2;
     // The find box's times keep to the present.
     finder_.Show(now.gmtSeconds, pattern, view_.finder);
@@ -296,31 +286,14 @@ void TimeboxModel::Select(int index, const timecalc::HostReading& now) {
 }
 
 void TimeboxModel::AddCity(const toolkit::City& city, const SearchFold& fold, const timecalc::HostReading& now) {
-    const std::vector<Place> shipped(places_.begin(), places_.begin() + static_cast<std::ptrdiff_t>(shippedCount_));
-    if (const std::optional<std::size_t> same = ShippedPlaceFinder(shipped, fold).Find(city)) {
-        Select(static_cast<int>(*same), now);
-        view_.effects.picked = true;
-        return;
-    }
-    const std::string text = CityListText(city);
-    const auto added = std::find_if(places_.begin(), places_.end(), [&](const Place& p) { return p.listText == text; });
-    if (added != places_.end()) {
-        Select(static_cast<int>(added - places_.begin()), now);
-    } else if (places_.size() - shippedCount_ >= kMostAddedCities) {
+    const PlaceList::Choice choice = list_.Choose(city, fold, zones_, now.gmtSeconds);
+    if (choice.full) {
         view_.effects.message = TimeboxView::Message{words_.tooManyCities(static_cast<int>(kMostAddedCities)),
                                                      TimeboxView::Focus::Map};
         return;
-    } else {
-        places_.push_back(PlaceOfCity(FieldsOfCity(city), zones_, now.gmtSeconds));
-        PlacesChanged();
-        Select(static_cast<int>(places_.size()) - 1, now);
     }
+    Select(*choice.index, now);
     view_.effects.picked = true;
-}
-
-void TimeboxModel::PlacesChanged() {
-    ++placesRevision_;
-    view_.banner.placesRevision = placesRevision_;
 }
 
 void TimeboxModel::UseFormat(int index) {

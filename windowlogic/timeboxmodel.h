@@ -23,6 +23,7 @@
 #include "momentshown.h"
 #include "pinnedplaces.h"
 #include "place.h"
+#include "placelist.h"
 #include "selectedclock.h"
 #include "sunandnight.h"
 #include "timeboxview.h"
@@ -127,11 +128,9 @@ private:
     const std::string& SelectedText() const;
 
     void AddCity(const toolkit::City& city, const SearchFold& fold, const timecalc::HostReading& now);
-    void PlacesChanged();
 
-    std::vector<Place> places_;
-    std::size_t shippedCount_ = 0;  // the shipped places, first in places_; the added cities after them
-    std::uint64_t placesRevision_ = 0;
+    PlaceList list_;                      // the shipped places, then the added cities
+    const std::vector<Place>& places_;    // list_.All()
     toolkit::ZoneDatabase& zones_;
     Words words_;
     std::string shortTimePattern_;
