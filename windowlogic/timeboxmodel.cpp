@@ -1,6 +1,8 @@
 #include "timeboxmodel.h"
 
 #include "chooser.h"
+#include "placeoffset.h"
+#include "sharedtimes.h"
 #include "clocktick.h"
 #include "shownmoment.h"
 #include "timecalc/format.h"
@@ -138,6 +140,30 @@ const TimeboxView& TimeboxModel::SharedWorkingHour(bool forwards, const timecalc
     });
 }
 
+const TimeboxView& TimeboxModel::CopyTimes(const timecalc::HostReading& now) {
+    return On(now, [&] {
+        if (alarm_.InFront()) return;
+        if (std::string text = CopiedTimesAt(moment_.Instant(now)); !text.empty()) view_.effects.copyText = std::move(text);
+    });
+}
+
+const TimeboxView& TimeboxModel::SaveCalendarEvent(const std::array<std::uint8_t, 16>& uidBytes,
+                                                   const timecalc::HostReading& now) {
+    return On(now, [&] {
+        if (alarm_.InFront() || selected_ < 0) return;
+        const std::int64_t moment = moment_.Instant(now);
+        const int offset = PlaceOffsetAt(places_[static_cast<std::size_t>(selected_)], moment, &zones_).zoneBias;
+        CalendarFileToSave file =
+            CalendarFileOf(moment, now.gmtSeconds, offset, uidBytes, words_.meeting, CopiedTimesAt(moment));
+        if (!file.fileName.empty())
+            view_.effects.saveCalendar = {std::move(file.fileName), std::move(file.contents)};
+    });
+}
+
+const TimeboxView& TimeboxModel::CalendarNotSaved(const std::string& reason, const timecalc::HostReading& now) {
+    return On(now, [&] { view_.effects.message = TimeboxView::Message{Fill(words_.calendarNotSaved, {reason})}; });
+}
+
 const TimeboxView& TimeboxModel::EditAlarmText(std::string text, const timecalc::HostReading& now) {
     return On(now, [&] { alarm_.Edit(std::move(text), view_); });
 }
@@ -205,6 +231,7 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
     view_.menus.pinned = selected_ >= 0 && pinned_.IsPinned(selected_);
     view_.menus.canPin = !panel;
     view_.menus.canSearch = !panel && selected_ >= 0 && !pinned_.Empty();
+    view_.menus.canShare = !panel;
     view_.window.rowsBelowMap = view_.pinned.empty() ? 1 : 2;
     // After a pick the map takes the keys, unless the panel is in front.
     if (view_.effects.picked && !panel) view_.effects.focus = TimeboxView::Focus::Map;
@@ -238,6 +265,12 @@ std::string TimeboxModel::HourMinutePattern() const {
         case 2: return std::string(timecalc::kTime24);
         default: return std::string(timecalc::kTime12);
     }
+}
+
+std::string TimeboxModel::CopiedTimesAt(std::int64_t moment) const {
+    if (selected_ < 0) return {};
+    return CopiedTimes(moment, PlacesToShare(places_, selected_, pinned_.Pins(), moment, &zones_), HourMinutePattern(),
+                       words_.copiedTimesLine);
 }
 
 const Place* TimeboxModel::SelectedPlace() const {

@@ -12,6 +12,7 @@
 // always runs on the present.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,6 +75,15 @@ public:
     // Next (Previous) Shared Working Hour (pinnedplaces.h); none: the
     // message names the place that shares the fewest.
     const TimeboxView& SharedWorkingHour(bool forwards, const timecalc::HostReading& now);
+    // Copy the Times: the moment shown on the selected place's clock and
+    // each pinned place's, as text for the clipboard (effects.copyText).
+    const TimeboxView& CopyTimes(const timecalc::HostReading& now);
+    // Save as Calendar Event: the moment shown as an hour's calendar event,
+    // its UID of the random bytes given (effects.saveCalendar).
+    const TimeboxView& SaveCalendarEvent(const std::array<std::uint8_t, 16>& uidBytes,
+                                         const timecalc::HostReading& now);
+    // The event's file could not be written, for the system's `reason`.
+    const TimeboxView& CalendarNotSaved(const std::string& reason, const timecalc::HostReading& now);
     // The wakeup panel: the text typed into AlarmTime, the scroll bar let go
     // at minutes after midnight [0:1439], and the buttons.
     const TimeboxView& EditAlarmText(std::string text, const timecalc::HostReading& now);
@@ -106,6 +116,8 @@ private:
     void Select(int index, const timecalc::HostReading& now);
     void UseFormat(int index);
     std::string HourMinutePattern() const;
+    // The copied times of the moment shown; empty: no place selected.
+    std::string CopiedTimesAt(std::int64_t moment) const;
     const Place* SelectedPlace() const;
     const std::string& SelectedText() const;
 

@@ -75,6 +75,7 @@ struct TimeboxView {
         bool pinned = false;     // "Pin This Place" checked: the selected place is pinned
         bool canPin = true;      // "Pin This Place" active (not while the wakeup panel is in front)
         bool canSearch = false;  // Next and Previous Shared Working Hour active
+        bool canShare = true;    // Copy the Times and Save as Calendar Event active (not while the wakeup panel is in front)
     } menus;
     struct Window {
         // The rows under the map: the bias strip, and the pinned places' row
@@ -103,6 +104,16 @@ struct TimeboxView {
         bool picked = false;        // a place was picked: the list closes
         Focus focus = Focus::Unchanged;
         std::optional<Message> message;
+        std::optional<std::string> copyText;  // put this plain text on the clipboard
+        // Offer to save this calendar event: the save dialog with the file's
+        // name in the user's home folder; the contents are written once a
+        // file is chosen.
+        struct CalendarFile {
+            std::string fileName;
+            std::string contents;
+            bool operator==(const CalendarFile&) const = default;
+        };
+        std::optional<CalendarFile> saveCalendar;
     } effects;
 };
 

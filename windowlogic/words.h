@@ -68,6 +68,13 @@ struct Words {
     Counted tooManyPinned;
     Counted noSharedHourNext;
     Counted noSharedHourPrevious;
+    // Copy the Times: a line per place, its parts as copiedtimes.h's
+    // kCopiedTimesLine ("%1: %2 %3 %4 %5, %6 (GMT%7)"); the calendar event's
+    // title; and the message of an event that could not be saved ("%1" the
+    // system's reason).
+    std::string copiedTimesLine;
+    std::string meeting;
+    std::string calendarNotSaved;
 };
 
 // The words in the language `translate` gives.

@@ -292,14 +292,14 @@ TEST(Words, EveryWordIsTranslated) {
         &words.wakeupWillOccur, &words.placeTime, &words.wakeupCall, &words.missed, &words.alarmInPlace,
         &words.later, &words.earlier, &words.now, &words.here, &words.sunriseAndSunset, &words.sunriseNoSunset,
         &words.sunUpAllDay, &words.sunDownAllDay, &words.pinnedPlace, &words.workingHours, &words.offHours,
-        &words.night, &words.invalidAlarmTime};
+        &words.night, &words.invalidAlarmTime, &words.copiedTimesLine, &words.meeting, &words.calendarNotSaved};
     const std::vector<const windowlogic::Counted*> counted = {
         &words.minutesLate, &words.days,           &words.hours,
         &words.minutes,     &words.tooManyPinned, &words.noSharedHourNext,
         &words.noSharedHourPrevious};
     // A member added to Words but not to the lists above fails here.
     static_assert(sizeof(windowlogic::Words) ==
-                  23 * sizeof(std::string) + 7 * sizeof(windowlogic::Counted));
+                  26 * sizeof(std::string) + 7 * sizeof(windowlogic::Counted));
     for (const std::string* text : texts) {
         EXPECT_EQ(text->front(), '<') << *text;
         EXPECT_EQ(text->find('#'), std::string::npos) << *text;
