@@ -58,9 +58,15 @@ Menus::Menus(QMenuBar& bar) : QObject(&bar) {
                         MenuCommand::NextShared);
     mPreviousShared_ = Item(mOptions_, "mPreviousShared", QT_TRANSLATE_NOOP("Menus", "Previous Shared Working Hour"),
                             false, MenuCommand::PreviousShared);
+    mCopyTimes_ =
+        Item(mOptions_, "mCopyTimes", QT_TRANSLATE_NOOP("Menus", "Copy the Times"), false, MenuCommand::CopyTimes);
+    mSaveCalendar_ = Item(mOptions_, "mSaveCalendar", QT_TRANSLATE_NOOP("Menus", "Save as Calendar Event…"), false,
+                          MenuCommand::SaveCalendar);
     SetShortcut(mPin_, QKeySequence(Qt::CTRL | Qt::Key_D));
     SetShortcut(mNextShared_, QKeySequence(Qt::Key_F3));
     SetShortcut(mPreviousShared_, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    SetShortcut(mCopyTimes_, QKeySequence(Qt::CTRL | Qt::Key_C));
+    SetShortcut(mSaveCalendar_, QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* help = AddMenu(bar, "mHelp", QT_TRANSLATE_NOOP("Menus", "&Help"));
     SetShortcut(Item(help, "mHelpTopics", QT_TRANSLATE_NOOP("Menus", "Help &Topics"), false, MenuCommand::HelpTopics),
@@ -86,6 +92,8 @@ void Menus::Show(const windowlogic::TimeboxView::Menus& view) {
     mPin_->setEnabled(view.canPin);
     mNextShared_->setEnabled(view.canSearch);
     mPreviousShared_->setEnabled(view.canSearch);
+    mCopyTimes_->setEnabled(view.canShare);
+    mSaveCalendar_->setEnabled(view.canShare);
 }
 
 void Menus::PopUpOptions(QPoint global) { mOptions_->popup(global); }

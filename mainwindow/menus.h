@@ -29,6 +29,8 @@ enum class MenuCommand {
     DayNight,          // mDayNight
     NextShared,        // mNextShared, F3
     PreviousShared,    // mPreviousShared, Shift+F3
+    CopyTimes,         // mCopyTimes, Ctrl+C
+    SaveCalendar,      // mSaveCalendar, Ctrl+S
     HelpTopics,        // mHelpTopics, F1
     About,             // mAbout
 };
@@ -58,6 +60,8 @@ private:
     QAction* mDayNight_ = nullptr;  // check item: the night side shaded on the map
     QAction* mNextShared_ = nullptr;
     QAction* mPreviousShared_ = nullptr;
+    QAction* mCopyTimes_ = nullptr;
+    QAction* mSaveCalendar_ = nullptr;
 };
 
 }  // namespace mainwindow

@@ -4,11 +4,17 @@
 // goes to the parts.
 #include "timebox.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRandomGenerator>
+#include <array>
 
 #include "banner.h"
 #include "biasstripview.h"
@@ -20,6 +26,7 @@
 #include "toolkit/bitmaps.h"
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
+#include "toolkit/filewriter.h"
 #include "toolkit/notifications.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
@@ -126,6 +133,17 @@ void Timebox::Choose(MenuCommand command) {
         case MenuCommand::DayNight: Apply(model_->ToggleDayNight(now)); return;
         case MenuCommand::NextShared: Apply(model_->SharedWorkingHour(true, now)); return;
         case MenuCommand::PreviousShared: Apply(model_->SharedWorkingHour(false, now)); return;
+        case MenuCommand::CopyTimes: Apply(model_->CopyTimes(now)); return;
+        case MenuCommand::SaveCalendar: {
+            // The event's UID: random bytes of the system's generator.
+            std::array<std::uint8_t, 16> bytes{};
+            std::array<quint32, 4> words{};
+            QRandomGenerator::system()->fillRange(words.data(), words.size());
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<std::uint8_t>(words[i / 4] >> (8 * (i % 4)));
+            Apply(model_->SaveCalendarEvent(bytes, now));
+            return;
+        }
         case MenuCommand::HelpTopics: commands_->OpenHelp(); return;
         case MenuCommand::About: commands_->ShowAbout(); return;
     }
@@ -166,6 +184,21 @@ void Timebox::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Timer1->SetEnabled(false);
+    SaveSettings();
+}
+
+void Timebox::Exit() { close(); }
+
+void Timebox::SaveAtEnd() { Form_Unload(); }
+
+void Timebox::ShowAndRaise() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Timebox::SaveSettings() {
     mainwindow::SaveSettings(services_.settings, model_->ToSave(),
                              isMinimized() ? std::nullopt
                                            : std::optional(std::pair(toolkit::PixelsToTwips(x()),
@@ -237,8 +270,30 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
     announcer_->Announce(view.effects);
     if (view.effects.picked) banner_->CloseList();
     MoveFocus(view.effects.focus);
+    if (view.effects.copyText) QGuiApplication::clipboard()->setText(QString::fromStdString(*view.effects.copyText));
+    if (view.effects.saveCalendar) OfferCalendarFile(*view.effects.saveCalendar);
     if (view.effects.message)
         ShowMessage(QString::fromStdString(view.effects.message->text), view.effects.message->afterClosing);
+}
+
+void Timebox::OfferCalendarFile(const windowlogic::TimeboxView::Effects::CalendarFile& file) {
+    auto* dialog = new QFileDialog(this, QCoreApplication::translate("Timebox", "Save as Calendar Event"),
+                                   QDir::home().filePath(QString::fromStdString(file.fileName)),
+                                   QCoreApplication::translate("Timebox", "Calendar events (*.ics)"));
+    dialog->setObjectName(QStringLiteral("SaveCalendarDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("ics"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, contents = file.contents](const QString& path) { WriteCalendarFile(path, contents); });
+    // Window-modal and without a loop of its own, as the message boxes.
+    dialog->open();
+}
+
+void Timebox::WriteCalendarFile(const QString& path, const std::string& contents) {
+    const std::optional<QString> failure =
+        services_.fileWriter.WriteWhole(path, QByteArrayView(contents.data(), static_cast<qsizetype>(contents.size())));
+    if (failure) Apply(model_->CalendarNotSaved(failure->toStdString(), services_.clock.Read()));
 }
 
 void Timebox::MoveFocus(Focus focus) {

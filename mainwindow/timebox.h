@@ -55,6 +55,19 @@ public:
     // The one-second tick (Timer1's event).
     void Tick();
 
+    // The end of the program asked from outside the window (a TERM signal):
+    // as File > Exit, the settings saved and the window closed.
+    void Exit();
+    // The desktop session ends: the settings saved now, the window kept (the
+    // end may yet be cancelled).
+    void SaveSettings();
+    // The program's last moment (the application quits): the settings saved,
+    // unless closing saved them already.
+    void SaveAtEnd();
+    // Another start asked to see the window: shown, un-minimised, raised and
+    // activated.
+    void ShowAndRaise();
+
     // What the last event showed, for tests and the benchmark.
     struct Shown {
         timecalc::HostReading reading;  // the reading shown (LocalBias in it): now, or the moment looked at
@@ -86,6 +99,10 @@ private:
     // Hands an event's view to the parts and does what it asks.
     void Apply(const windowlogic::TimeboxView& view);
     void MoveFocus(windowlogic::TimeboxView::Focus focus);
+    // Save as Calendar Event: the save dialog, window-modal, offering the
+    // file's name in the home folder; the contents written to the file chosen.
+    void OfferCalendarFile(const windowlogic::TimeboxView::Effects::CalendarFile& file);
+    void WriteCalendarFile(const QString& path, const std::string& contents);
     // A message with the application title as its caption, window-modal;
     // the focus goes on when it is closed.
     void ShowMessage(const QString& text,

@@ -13,6 +13,7 @@
 
 namespace toolkit {
 class Clock;
+class FileWriter;
 class Launcher;
 class Notifier;
 class SettingsStore;
@@ -36,6 +37,7 @@ struct TimeboxServices {
     toolkit::Notifier& notifier;         // the desktop notice of a ring
     toolkit::Launcher& launcher;         // starts the date-and-time settings and the help viewer
     toolkit::WorkWeek& workWeek;         // each place's weekend, for the working hours
+    toolkit::FileWriter& fileWriter;     // writes the calendar event the user saves, whole or not at all
     const windowlogic::Words& words;     // the plain logic's words in the user's language
     // The desktop's short time pattern ("hh:mm am/pm"), for the system format.
     std::string shortTimePattern;

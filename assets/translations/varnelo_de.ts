@@ -177,6 +177,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>Vorherige gemeinsame Arbeitsstunde</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Zeiten kopieren</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Als Kalendertermin speichern…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -191,6 +199,14 @@
         <source>World Time</source>
         <translatorcomment>Fenstertitel. „Weltuhr“ wie im Starter-Eintrag; „Weltzeit“ bedeutet auch UT.</translatorcomment>
         <translation>Weltuhr</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Als Kalendertermin speichern</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Kalendertermine (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +405,18 @@
             <numerusform>Keine gemeinsame Arbeitsstunde innerhalb von %n Tag davor: %1 hat die wenigsten Überschneidungen.</numerusform>
             <numerusform>Keine gemeinsame Arbeitsstunde in den vorhergehenden %n Tagen: %1 hat die wenigsten Überschneidungen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3. %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Der Kalendertermin konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>Hora laboral común anterior</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copiar las horas</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Guardar como evento de calendario…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -191,6 +199,14 @@
         <source>World Time</source>
         <translatorcomment>Título de la ventana, como el nombre genérico de la entrada del escritorio.</translatorcomment>
         <translation>Reloj mundial</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Guardar como evento de calendario</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Eventos de calendario (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -390,6 +406,18 @@
             <numerusform>No hay ninguna hora laboral común en el %n día anterior: %1 es el lugar que menos coincide.</numerusform>
             <numerusform>No hay ninguna hora laboral común en los %n días anteriores: %1 es el lugar que menos coincide.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3 de %4 de %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>No se pudo guardar el evento de calendario: %1.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>Heure ouvrée commune précédente</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copier les heures</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Enregistrer comme événement d’agenda…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -190,6 +198,14 @@
         <source>World Time</source>
         <translatorcomment>Titre de la fenêtre, comme le nom générique de l’entrée de bureau.</translatorcomment>
         <translation>Horloge mondiale</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Enregistrer comme événement d’agenda</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Événements d’agenda (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +404,18 @@
             <numerusform>Aucune heure ouvrée commune en remontant %n&#xa0;jour&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
             <numerusform>Aucune heure ouvrée commune dans les %n&#xa0;jours précédents&#xa0;: %1 est le lieu qui en partage le moins.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1 : %2 %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>L’événement d’agenda n’a pas pu être enregistré : %1.</translation>
     </message>
 </context>
 <context>

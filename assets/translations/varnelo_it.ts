@@ -173,6 +173,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>Ora lavorativa comune precedente</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copia gli orari</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Salva come evento del calendario…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -187,6 +195,14 @@
         <source>World Time</source>
         <translatorcomment>Titolo della finestra, come il nome generico della voce del desktop («Orologio mondiale»).</translatorcomment>
         <translation>Orologio mondiale</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Salva come evento del calendario</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Eventi del calendario (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -381,6 +397,18 @@
             <numerusform>Nessuna ora lavorativa comune nel %n giorno precedente: %1 è il luogo con meno ore in comune.</numerusform>
             <numerusform>Nessuna ora lavorativa comune nei %n giorni precedenti: %1 è il luogo con meno ore in comune.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2 %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Riunione</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Impossibile salvare l’evento del calendario: %1.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>前の共通の勤務時間</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>時刻をコピー</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>カレンダーの予定として保存…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -189,6 +197,14 @@
         <source>World Time</source>
         <translatorcomment>ウィンドウのタイトル。デスクトップ項目の一般名と同じ「世界時計」。</translatorcomment>
         <translation>世界時計</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>カレンダーの予定として保存</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>カレンダーの予定 (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -377,6 +393,18 @@
         <translation>
             <numerusform>さかのぼって%n日間、共通の勤務時間はありません。共通する時間が最も少ない場所は%1です。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %5年%4%3日 %2 %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>カレンダーの予定を保存できませんでした: %1</translation>
     </message>
 </context>
 <context>

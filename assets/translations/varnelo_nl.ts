@@ -173,6 +173,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>Vorig gemeenschappelijk werkuur</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Tijden kopiëren</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Opslaan als agenda-afspraak…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -187,6 +195,14 @@
         <source>World Time</source>
         <translatorcomment>Venstertitel, zoals de algemene naam in het bureaubladitem (‘Wereldklok’); ‘wereldtijd’ betekent ook UT.</translatorcomment>
         <translation>Wereldklok</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Opslaan als agenda-afspraak</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Agenda-afspraken (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -381,6 +397,18 @@
             <numerusform>Geen gemeenschappelijk werkuur in de voorgaande %n dag: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
             <numerusform>Geen gemeenschappelijk werkuur in de voorgaande %n dagen: %1 heeft de minste uren gemeen met de andere plaatsen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2 %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Vergadering</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>De agenda-afspraak kon niet worden opgeslagen: %1.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>Poprzednia wspólna godzina pracy</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Kopiuj godziny</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Zapisz jako wydarzenie w kalendarzu…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -189,6 +197,14 @@
         <source>World Time</source>
         <translatorcomment>Tytuł okna, jak nazwa ogólna we wpisie pulpitu („Zegar światowy”).</translatorcomment>
         <translation>Zegar światowy</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Zapisz jako wydarzenie w kalendarzu</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Wydarzenia kalendarza (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -390,6 +406,18 @@
             <numerusform>Brak wspólnej godziny pracy w ciągu poprzednich %n dni: najmniej wspólnych godzin ma %1.</numerusform>
             <numerusform>Brak wspólnej godziny pracy w ciągu poprzednich %n dni: najmniej wspólnych godzin ma %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Spotkanie</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Nie udało się zapisać wydarzenia w kalendarzu: %1.</translation>
     </message>
 </context>
 <context>

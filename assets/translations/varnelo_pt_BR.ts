@@ -172,6 +172,14 @@
         <source>Previous Shared Working Hour</source>
         <translation>Hora de trabalho em comum anterior</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copiar os horários</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Salvar como evento da agenda…</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -186,6 +194,14 @@
         <source>World Time</source>
         <translatorcomment>Título da janela, como o nome genérico da entrada da área de trabalho (“Relógio mundial”).</translatorcomment>
         <translation>Relógio mundial</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Salvar como evento da agenda</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Eventos da agenda (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -382,6 +398,18 @@
             <numerusform>Nenhuma hora de trabalho em comum no %n dia anterior: %1 é o local com menos horas em comum.</numerusform>
             <numerusform>Nenhuma hora de trabalho em comum nos %n dias anteriores: %1 é o local com menos horas em comum.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3 de %4 de %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Não foi possível salvar o evento da agenda: %1.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "test_places.h"
 #include "mainwindow/timebox.h"
 #include "toolkit/controls.h"
+#include "toolkit/filewriter.h"
 #include "toolkit/hostlocale.h"
 #include "toolkit/translations.h"
 #include "toolkit/timer.h"
@@ -43,6 +44,8 @@ struct WindowServices {
     FakeLauncher launcher;
     // Like the tz database, the real weeks: zone.tab and ICU's week data.
     toolkit::IcuWorkWeek workWeek;
+    // The real writer: a test that saves picks a temporary folder.
+    toolkit::DiskFileWriter fileWriter;
     // The plain logic's words through the catalogues installed when the
     // window opens, as the program makes them: English unless a test
     // installs one.
@@ -69,6 +72,7 @@ struct WindowServices {
                 .notifier = notifier,
                 .launcher = launcher,
                 .workWeek = workWeek,
+                .fileWriter = fileWriter,
                 .words = Words(),
                 .shortTimePattern = toolkit::ShortTimePattern(),
                 .messageBox = MessageBox()};
