@@ -19,7 +19,8 @@ TimeboxModel::TimeboxModel(std::vector<Place> places, toolkit::ZoneDatabase& zon
       clock_(zones),
       moment_(clock),
       pinned_(places_, zones, workWeek, words_),
-      alarm_(words_, view_) {
+      alarm_(words_, view_),
+      panelLines_(places_, zones, workWeek, words_) {
     // The captions of a window that has shown nothing yet.
     view_.banner.place = "Label1";
     view_.banner.time = "12:00 AM";
@@ -41,6 +42,7 @@ const TimeboxView& TimeboxModel::Start(const StoredSettings& stored, const timec
     return On(now, [&] {
         UseFormat(StoredFormatIndex(stored.timeFormat));
         view_.menus.dayNight = StoredDayNight(stored.dayNight);
+        view_.menus.panelIcon = StoredPanel(stored.panel);
         pinned_.Restore(stored.pinned);
         // The stored place, or the first when it is not a position in the list.
         const int count = static_cast<int>(places_.size());
@@ -107,6 +109,10 @@ const TimeboxView& TimeboxModel::ToggleMarkers(const timecalc::HostReading& now)
 
 const TimeboxView& TimeboxModel::ToggleDayNight(const timecalc::HostReading& now) {
     return On(now, [&] { view_.menus.dayNight = !view_.menus.dayNight; });
+}
+
+const TimeboxView& TimeboxModel::TogglePanelIcon(const timecalc::HostReading& now) {
+    return On(now, [&] { view_.menus.panelIcon = !view_.menus.panelIcon; });
 }
 
 const TimeboxView& TimeboxModel::ToggleWakeup(const timecalc::HostReading& now) {
@@ -194,7 +200,7 @@ std::string TimeboxModel::TooltipAt(double x, double y, const timecalc::HostRead
 }
 
 SettingsToSave TimeboxModel::ToSave() const {
-    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave()};
+    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave(), view_.menus.panelIcon};
 }
 
 // ---------------------------------------------------------------- the shared work
@@ -221,6 +227,8 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
         sun_.SunLine(view_.menus.dayNight, SelectedPlace(), clock_.Offsets(), reading_.gmtSeconds, pattern, words_);
     pinned_.Show(reading_.gmtSeconds, selected_, shownClock_.offset.zoneBias, pattern, view_);
     markers_.Show(places_, placesRevision_, selected_, pinned_.Pins(), view_.menus.markers, mapWidth_, view_.map);
+    // The status icon follows the present.
+    view_.panelLines = panelLines_.Show(view_.menus.panelIcon, now.gmtSeconds, selected_, pinned_.Pins(), pattern);
     // The alarm runs on the present.
     alarm_.Tick(now.gmtSeconds, clock_.Offsets(), SelectedText(), view_);
 

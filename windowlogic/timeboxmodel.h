@@ -20,6 +20,7 @@
 #include "alarmpanel.h"
 #include "markerlayer.h"
 #include "momentshown.h"
+#include "panellines.h"
 #include "pinnedplaces.h"
 #include "place.h"
 #include "selectedclock.h"
@@ -69,6 +70,8 @@ public:
     const TimeboxView& ToggleMarkers(const timecalc::HostReading& now);
     const TimeboxView& ToggleDayNight(const timecalc::HostReading& now);
     const TimeboxView& ToggleWakeup(const timecalc::HostReading& now);
+    // Show in the Panel: the status icon wanted, or not.
+    const TimeboxView& TogglePanelIcon(const timecalc::HostReading& now);
     // Pin This Place: pins the selected place, or unpins it; a ninth is
     // refused with the message.
     const TimeboxView& TogglePin(const timecalc::HostReading& now);
@@ -139,6 +142,7 @@ private:
     PinnedPlaces pinned_;
     MarkerLayer markers_;
     AlarmPanel alarm_;
+    PanelLines panelLines_;
 };
 
 }  // namespace windowlogic

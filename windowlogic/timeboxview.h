@@ -76,6 +76,7 @@ struct TimeboxView {
         bool canPin = true;      // "Pin This Place" active (not while the wakeup panel is in front)
         bool canSearch = false;  // Next and Previous Shared Working Hour active
         bool canShare = true;    // Copy the Times and Save as Calendar Event active (not while the wakeup panel is in front)
+        bool panelIcon = false;  // "Show in the Panel" checked: the status icon wanted
     } menus;
     struct Window {
         // The rows under the map: the bias strip, and the pinned places' row
@@ -85,6 +86,9 @@ struct TimeboxView {
         // present, in the clock format, whatever moment is shown.
         std::string minimisedCaption;
     } window;
+
+    // The status icon's lines (panellines.h), while it is wanted; else none.
+    std::vector<std::string> panelLines;
 
     // Where the keyboard focus goes.
     enum class Focus { Unchanged, Map, AlarmTime };

@@ -16,6 +16,7 @@ struct StoredSettings {
     std::optional<std::string> timeFormat;  // "TimeFormat"
     std::optional<std::string> dayNight;    // "DayNight"
     std::vector<std::string> pinned;        // "Pinned": list texts in pin order
+    std::optional<std::string> panel;       // "Panel"
 };
 
 // The settings to store at shutdown.
@@ -24,6 +25,7 @@ struct SettingsToSave {
     int format = -1;        // "TimeFormat"; -1: none checked, not saved
     bool dayNight = false;  // "DayNight"
     std::vector<std::string> pinned;  // "Pinned"
+    bool panel = false;     // "Panel"
 };
 
 // A window edge pair in twips.
@@ -72,5 +74,9 @@ int StoredFormatIndex(const std::optional<std::string>& stored);
 // The day-and-night choice from "DayNight": "1" -> on; "0", absent or any
 // other text -> off.
 bool StoredDayNight(const std::optional<std::string>& stored);
+
+// The status icon in the panel from "Panel": "1" -> on; "0", absent or any
+// other text -> off.
+bool StoredPanel(const std::optional<std::string>& stored);
 
 }  // namespace windowlogic

@@ -55,6 +55,8 @@ Words MakeWords(const Translate& translator) {
     words.copiedTimesLine = translate("Words", "%1: %2 %3 %4 %5, %6 (GMT%7)", nullptr);
     words.meeting = translate("Words", "Meeting", nullptr);
     words.calendarNotSaved = translate("Words", "The calendar event could not be saved: %1.", nullptr);
+    words.panelPlace = translate("Words", "%1 %2", nullptr);
+    words.panelPinnedPlace = translate("Words", "%1 %2, %3", nullptr);
     return words;
 }
 

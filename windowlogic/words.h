@@ -75,6 +75,11 @@ struct Words {
     std::string copiedTimesLine;
     std::string meeting;
     std::string calendarNotSaved;
+    // The status icon's lines: the selected place ("Tokyo 23:00": %1 the
+    // name, %2 the time) and a pinned place ("Chicago 08:00, working hours":
+    // %3 the band).
+    std::string panelPlace;
+    std::string panelPinnedPlace;
 };
 
 // The words in the language `translate` gives.

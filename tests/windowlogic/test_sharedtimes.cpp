@@ -69,7 +69,7 @@ protected:
     // Started on a place in a format ("1" 12-hour, "2" 24-hour), with pins.
     TimeboxModel& Start(int row, std::int64_t now, const char* format, std::vector<std::string> pins) {
         model_.emplace(places_, zones_, weeks_, host_, testsupport::EnglishWords(), "hh:mm", 600);
-        model_->Start({std::to_string(row), format, "0", std::move(pins)}, At(now));
+        model_->Start({std::to_string(row), format, "0", std::move(pins), {}}, At(now));
         return *model_;
     }
 
