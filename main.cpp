@@ -18,6 +18,7 @@
 #include "toolkit/hostlocale.h"
 #include "toolkit/launcher.h"
 #include "toolkit/notifications.h"
+#include "toolkit/panelicon.h"
 #include "toolkit/platformchoice.h"
 #include "toolkit/settingsstore.h"
 #include "toolkit/singleinstance.h"
@@ -86,6 +87,10 @@ int main(int argc, char* argv[]) {
                     .launcher = launcher,
                     .workWeek = workWeek,
                     .fileWriter = fileWriter,
+                    // Made only when the icon is first wanted or Options opens.
+                    .makeStatusIcon = [](const QIcon& icon, QList<QAction*> items) -> std::unique_ptr<toolkit::StatusIcon> {
+                        return std::make_unique<toolkit::PanelIcon>(icon, std::move(items));
+                    },
                     .words = words,
                     .shortTimePattern = toolkit::ShortTimePattern(),
                     .messageBox = {}});

@@ -53,6 +53,10 @@ Menus::Menus(QMenuBar& bar) : QObject(&bar) {
     mPin_ = Item(mOptions_, "mPin", QT_TRANSLATE_NOOP("Menus", "Pin This Place"), true, MenuCommand::Pin);
     AddSeparator(mOptions_, "mDummy2");
     mDayNight_ = Item(mOptions_, "mDayNight", QT_TRANSLATE_NOOP("Menus", "&Day and Night"), true, MenuCommand::DayNight);
+    mPanel_ = Item(mOptions_, "mPanel", QT_TRANSLATE_NOOP("Menus", "Show in the Panel"), true, MenuCommand::PanelIcon);
+    // Inactive until Options opens and a panel is seen to take status icons.
+    mPanel_->setEnabled(false);
+    connect(mOptions_, &QMenu::aboutToShow, this, &Menus::OptionsOpening);
     AddSeparator(mOptions_, "mDummy3");
     mNextShared_ = Item(mOptions_, "mNextShared", QT_TRANSLATE_NOOP("Menus", "Next Shared Working Hour"), false,
                         MenuCommand::NextShared);
@@ -88,6 +92,7 @@ void Menus::Show(const windowlogic::TimeboxView::Menus& view) {
     mWakeup_->setChecked(view.wakeup);
     mMarkers_->setChecked(view.markers);
     mDayNight_->setChecked(view.dayNight);
+    mPanel_->setChecked(view.panelIcon);
     mPin_->setChecked(view.pinned);
     mPin_->setEnabled(view.canPin);
     mNextShared_->setEnabled(view.canSearch);
@@ -97,5 +102,7 @@ void Menus::Show(const windowlogic::TimeboxView::Menus& view) {
 }
 
 void Menus::PopUpOptions(QPoint global) { mOptions_->popup(global); }
+
+void Menus::SetPanelAvailable(bool available) { mPanel_->setEnabled(available); }
 
 }  // namespace mainwindow

@@ -27,6 +27,7 @@ enum class MenuCommand {
     Markers,           // mMarkers
     Pin,               // mPin, Ctrl+D
     DayNight,          // mDayNight
+    PanelIcon,         // mPanel
     NextShared,        // mNextShared, F3
     PreviousShared,    // mPreviousShared, Shift+F3
     CopyTimes,         // mCopyTimes, Ctrl+C
@@ -45,9 +46,13 @@ public:
     void Show(const windowlogic::TimeboxView::Menus& view);
     // The Options menu as a pop-up at a point of the screen.
     void PopUpOptions(QPoint global);
+    // "Show in the Panel" active: a panel takes status icons.
+    void SetPanelAvailable(bool available);
 
 signals:
     void Chosen(mainwindow::MenuCommand command);
+    // Options is about to open (from the menu bar or as a pop-up).
+    void OptionsOpening();
 
 private:
     QAction* Item(QMenu* owner, const char* name, const char* caption, bool checkable, MenuCommand command);
@@ -58,6 +63,7 @@ private:
     QAction* mMarkers_ = nullptr;  // check item
     QAction* mPin_ = nullptr;      // check item: the selected place pinned
     QAction* mDayNight_ = nullptr;  // check item: the night side shaded on the map
+    QAction* mPanel_ = nullptr;     // check item: the status icon in the desktop's panel
     QAction* mNextShared_ = nullptr;
     QAction* mPreviousShared_ = nullptr;
     QAction* mCopyTimes_ = nullptr;

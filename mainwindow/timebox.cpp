@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/filewriter.h"
 #include "toolkit/notifications.h"
+#include "toolkit/panelicon.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 #include "wakeuppanel.h"
@@ -95,13 +97,23 @@ Timebox::Timebox(TimeboxServices services, QWidget* parent)
     map_->TakeFocus();
 }
 
-Timebox::~Timebox() = default;
+Timebox::~Timebox() {
+    // The program ends with its last window again.
+    if (StatusIconShown()) QApplication::setQuitOnLastWindowClosed(true);
+}
 
 void Timebox::ConnectEvents() {
     // Each event: one reading of the clock, one answer of the logic, shown.
     const auto now = [this] { return services_.clock.Read(); };
     connect(Timer1, &toolkit::Timer::Timeout, this, &Timebox::Tick);
     connect(menus_, &mainwindow::Menus::Chosen, this, &Timebox::Choose);
+    // Whether a panel takes status icons is asked when Options opens, never
+    // per tick (each asking may open a connection to the session bus).
+    connect(menus_, &mainwindow::Menus::OptionsOpening, this, [this] {
+        if (toolkit::StatusIcon* icon = MadeStatusIcon()) panelAvailable_ = icon->PanelAvailable();
+        menus_->SetPanelAvailable(panelAvailable_);
+        ShowStatusIcon(model_->View());
+    });
     connect(banner_, &mainwindow::Banner::PlaceChosen, this, [this, now](int row) { Apply(model_->Pick(row, now())); });
     connect(banner_, &mainwindow::Banner::TimePressed, this, [this](QPoint global) { menus_->PopUpOptions(global); });
     connect(map_, &mainwindow::WorldMap::KeyDown, this,
@@ -124,13 +136,14 @@ void Timebox::Choose(MenuCommand command) {
     switch (command) {
         case MenuCommand::DateTimeSettings: commands_->OpenDateTimeSettings(); return;
         case MenuCommand::Wakeup: Apply(model_->ToggleWakeup(now)); return;
-        case MenuCommand::Exit: close(); return;
+        case MenuCommand::Exit: Exit(); return;
         case MenuCommand::SystemFormat: Apply(model_->ChooseFormat(0, now)); return;
         case MenuCommand::TwelveHourFormat: Apply(model_->ChooseFormat(1, now)); return;
         case MenuCommand::TwentyFourHourFormat: Apply(model_->ChooseFormat(2, now)); return;
         case MenuCommand::Markers: Apply(model_->ToggleMarkers(now)); return;
         case MenuCommand::Pin: Apply(model_->TogglePin(now)); return;
         case MenuCommand::DayNight: Apply(model_->ToggleDayNight(now)); return;
+        case MenuCommand::PanelIcon: Apply(model_->TogglePanelIcon(now)); return;
         case MenuCommand::NextShared: Apply(model_->SharedWorkingHour(true, now)); return;
         case MenuCommand::PreviousShared: Apply(model_->SharedWorkingHour(false, now)); return;
         case MenuCommand::CopyTimes: Apply(model_->CopyTimes(now)); return;
@@ -187,7 +200,13 @@ void Timebox::Form_Unload() {
     SaveSettings();
 }
 
-void Timebox::Exit() { close(); }
+void Timebox::Exit() {
+    // With the icon shown the program does not end with its last window.
+    const bool iconShown = StatusIconShown();
+    exiting_ = true;
+    close();
+    if (iconShown) QCoreApplication::quit();
+}
 
 void Timebox::SaveAtEnd() { Form_Unload(); }
 
@@ -206,6 +225,13 @@ void Timebox::SaveSettings() {
 }
 
 void Timebox::closeEvent(QCloseEvent* event) {
+    // While the status icon shows, closing only hides the window; the
+    // program, its alarm and its notices go on.
+    if (!exiting_ && StatusIconShown()) {
+        hide();
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
@@ -267,6 +293,9 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
     }
     if (view.panel.inFront && panel_ == nullptr) BuildWakeupPanel();
     if (panel_ != nullptr) panel_->Show(view.panel);
+    ShowStatusIcon(view);
+    // A ring shows a window hidden behind the icon, then asks for attention.
+    if (view.effects.askAttention && isHidden() && StatusIconShown()) show();
     announcer_->Announce(view.effects);
     if (view.effects.picked) banner_->CloseList();
     MoveFocus(view.effects.focus);
@@ -294,6 +323,62 @@ void Timebox::WriteCalendarFile(const QString& path, const std::string& contents
     const std::optional<QString> failure =
         services_.fileWriter.WriteWhole(path, QByteArrayView(contents.data(), static_cast<qsizetype>(contents.size())));
     if (failure) Apply(model_->CalendarNotSaved(failure->toStdString(), services_.clock.Read()));
+}
+
+toolkit::StatusIcon* Timebox::MadeStatusIcon() {
+    if (statusIcon_ != nullptr || !services_.makeStatusIcon) return statusIcon_.get();
+    const auto now = [this] { return services_.clock.Read(); };
+    // The icon's menu: its lines, then these.
+    auto* next = new QAction(QCoreApplication::translate("Menus", "Next Shared Working Hour"), this);
+    next->setObjectName(QStringLiteral("panelNextShared"));
+    connect(next, &QAction::triggered, this, [this, now] {
+        ShowAndRaise();
+        Apply(model_->SharedWorkingHour(true, now()));
+    });
+    auto* copy = new QAction(QCoreApplication::translate("Menus", "Copy the Times"), this);
+    copy->setObjectName(QStringLiteral("panelCopyTimes"));
+    connect(copy, &QAction::triggered, this, [this, now] { Apply(model_->CopyTimes(now())); });
+    auto* exit = new QAction(QCoreApplication::translate("Menus", "&Exit"), this);
+    exit->setObjectName(QStringLiteral("panelExit"));
+    connect(exit, &QAction::triggered, this, &Timebox::Exit);
+    statusIcon_ = services_.makeStatusIcon(windowIcon(), {next, copy, exit});
+    statusIcon_->SetActivatedHandler([this] { StatusIconClicked(); });
+    // The panel gone, a hidden window could not be reached again: shown.
+    statusIcon_->SetPanelGoneHandler([this] {
+        panelAvailable_ = false;
+        if (isHidden()) ShowAndRaise();
+        ShowStatusIcon(model_->View());
+    });
+    return statusIcon_.get();
+}
+
+void Timebox::ShowStatusIcon(const windowlogic::TimeboxView& view) {
+    // Wanted at start: whether a panel takes it is asked then, once.
+    if (view.menus.panelIcon && statusIcon_ == nullptr && MadeStatusIcon() != nullptr)
+        panelAvailable_ = statusIcon_->PanelAvailable();
+    if (statusIcon_ == nullptr) return;
+    const bool shown = view.menus.panelIcon && panelAvailable_;
+    if (shown) {
+        QStringList lines;
+        for (const std::string& line : view.panelLines) lines.push_back(QString::fromStdString(line));
+        statusIcon_->SetLines(lines);
+    }
+    if (shown != statusIcon_->Shown()) {
+        statusIcon_->SetShown(shown);
+        QApplication::setQuitOnLastWindowClosed(!shown);
+        // The icon gone, a hidden window comes back.
+        if (!shown && isHidden() && !exiting_) ShowAndRaise();
+    }
+}
+
+bool Timebox::StatusIconShown() const { return statusIcon_ != nullptr && statusIcon_->Shown(); }
+
+void Timebox::StatusIconClicked() {
+    if (isVisible() && !isMinimized()) {
+        hide();
+        return;
+    }
+    ShowAndRaise();
 }
 
 void Timebox::MoveFocus(Focus focus) {

@@ -18,6 +18,7 @@
 
 namespace toolkit {
 class PictureBox;
+class StatusIcon;
 class Timer;
 }  // namespace toolkit
 
@@ -103,6 +104,12 @@ private:
     // file's name in the home folder; the contents written to the file chosen.
     void OfferCalendarFile(const windowlogic::TimeboxView::Effects::CalendarFile& file);
     void WriteCalendarFile(const QString& path, const std::string& contents);
+    // The status icon: made when first needed, shown while wanted and a
+    // panel takes it; while it shows, closing the window hides it.
+    toolkit::StatusIcon* MadeStatusIcon();
+    void ShowStatusIcon(const windowlogic::TimeboxView& view);
+    bool StatusIconShown() const;
+    void StatusIconClicked();
     // A message with the application title as its caption, window-modal;
     // the focus goes on when it is closed.
     void ShowMessage(const QString& text,
@@ -124,4 +131,7 @@ private:
     std::unique_ptr<mainwindow::RingAnnouncer> announcer_;  // the alarm's sound and notice
     mainwindow::Menus* menus_ = nullptr;
     toolkit::Timer* Timer1 = nullptr;
+    std::unique_ptr<toolkit::StatusIcon> statusIcon_;  // nullptr until first needed
+    bool panelAvailable_ = false;  // the panel took status icons when last asked
+    bool exiting_ = false;         // File > Exit, the icon's Exit or a TERM: closing ends the program
 };

@@ -185,6 +185,10 @@
         <source>Save as Calendar Event…</source>
         <translation>Als Kalendertermin speichern…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>In der Leiste anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -417,6 +421,14 @@
     <message>
         <source>The calendar event could not be saved: %1.</source>
         <translation>Der Kalendertermin konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

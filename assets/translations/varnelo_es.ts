@@ -185,6 +185,10 @@
         <source>Save as Calendar Event…</source>
         <translation>Guardar como evento de calendario…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Mostrar en el panel</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -418,6 +422,14 @@
     <message>
         <source>The calendar event could not be saved: %1.</source>
         <translation>No se pudo guardar el evento de calendario: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

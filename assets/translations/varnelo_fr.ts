@@ -184,6 +184,10 @@
         <source>Save as Calendar Event…</source>
         <translation>Enregistrer comme événement d’agenda…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Afficher dans le tableau de bord</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -407,7 +411,7 @@
     </message>
     <message>
         <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
-        <translation>%1 : %2 %3 %4 %5, %6 (GMT%7)</translation>
+        <translation>%1&#xa0;: %2 %3 %4 %5, %6 (GMT%7)</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -415,7 +419,15 @@
     </message>
     <message>
         <source>The calendar event could not be saved: %1.</source>
-        <translation>L’événement d’agenda n’a pas pu être enregistré : %1.</translation>
+        <translation>L’événement d’agenda n’a pas pu être enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

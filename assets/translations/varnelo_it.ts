@@ -181,6 +181,10 @@
         <source>Save as Calendar Event…</source>
         <translation>Salva come evento del calendario…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Mostra nel pannello</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -409,6 +413,14 @@
     <message>
         <source>The calendar event could not be saved: %1.</source>
         <translation>Impossibile salvare l’evento del calendario: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@
         <source>Save as Calendar Event…</source>
         <translation>カレンダーの予定として保存…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>パネルに表示</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -405,6 +409,14 @@
     <message>
         <source>The calendar event could not be saved: %1.</source>
         <translation>カレンダーの予定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2、%3</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,10 @@
         <source>Save as Calendar Event…</source>
         <translation>Opslaan als agenda-afspraak…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>In het paneel tonen</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -409,6 +413,14 @@
     <message>
         <source>The calendar event could not be saved: %1.</source>
         <translation>De agenda-afspraak kon niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@
         <source>Save as Calendar Event…</source>
         <translation>Zapisz jako wydarzenie w kalendarzu…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Pokaż w panelu</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -418,6 +422,14 @@
     <message>
         <source>The calendar event could not be saved: %1.</source>
         <translation>Nie udało się zapisać wydarzenia w kalendarzu: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>Save as Calendar Event…</source>
         <translation>Salvar como evento da agenda…</translation>
     </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Mostrar no painel</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -410,6 +414,14 @@
     <message>
         <source>The calendar event could not be saved: %1.</source>
         <translation>Não foi possível salvar o evento da agenda: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

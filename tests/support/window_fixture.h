@@ -22,6 +22,7 @@
 
 #include "fake_clock.h"
 #include "fake_services.h"
+#include "fake_statusicon.h"
 #include "test_places.h"
 #include "mainwindow/timebox.h"
 #include "toolkit/controls.h"
@@ -50,6 +51,20 @@ struct WindowServices {
     // window opens, as the program makes them: English unless a test
     // installs one.
     windowlogic::Words words;
+    // The status icon the window made (nullptr: none yet), and its menu's
+    // commands.
+    FakeStatusIcon* statusIcon = nullptr;
+    QList<QAction*> statusIconItems;
+    bool panelAvailable = true;  // what the icon made will answer
+    std::function<std::unique_ptr<toolkit::StatusIcon>(const QIcon&, QList<QAction*>)> StatusIconMaker() {
+        return [this](const QIcon&, QList<QAction*> items) {
+            auto made = std::make_unique<FakeStatusIcon>();
+            made->available = panelAvailable;
+            statusIcon = made.get();
+            statusIconItems = std::move(items);
+            return made;
+        };
+    }
     // Message boxes the window showed: text and caption, oldest first.
     std::vector<std::pair<QString, QString>> messages;
 
@@ -73,6 +88,7 @@ struct WindowServices {
                 .launcher = launcher,
                 .workWeek = workWeek,
                 .fileWriter = fileWriter,
+                .makeStatusIcon = StatusIconMaker(),
                 .words = Words(),
                 .shortTimePattern = toolkit::ShortTimePattern(),
                 .messageBox = MessageBox()};
