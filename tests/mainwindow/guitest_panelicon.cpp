@@ -128,6 +128,24 @@ TEST_F(PanelIcon, WithoutAPanelTheStoredChoiceIsKeptAndClosingEnds) {
     EXPECT_EQ(Stored("Panel"), QStringLiteral("1"));
 }
 
+// A ring while the window is hidden behind the icon shows it.
+TEST_F(PanelIcon, ARingShowsTheHiddenWindow) {
+    Open("1");
+    ui(window_).mWakeup()->trigger();
+    ui(window_).AlarmTime()->setPlainText(QStringLiteral("23:01"));  // Tokyo's clock, the 24-hour format
+    ui(window_).Command3()->click();                                 // Set
+    ASSERT_TRUE(fakes.messages.empty()) << fakes.messages[0].first.toStdString();
+    ui(window_).mWakeup()->trigger();
+    window_->close();
+    ASSERT_TRUE(window_->isHidden());
+    fakes.clock.SetInstant(GmtSeconds(2027, 1, 14, 14, 0, 30));
+    window_->Tick();
+    EXPECT_TRUE(window_->isHidden());  // not yet
+    fakes.clock.SetInstant(GmtSeconds(2027, 1, 14, 14, 1, 0));
+    window_->Tick();
+    EXPECT_TRUE(window_->isVisible());
+}
+
 // The panel goes away while the window is hidden: the window comes back, and
 // closing it then ends the program.
 TEST_F(PanelIcon, APanelGoingAwayShowsTheHiddenWindow) {
