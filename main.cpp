@@ -15,12 +15,16 @@
 #include "mainwindow/timebox.h"
 #include "toolkit/citydata.h"
 #include "toolkit/systemclock.h"
+#include "toolkit/filewriter.h"
 #include "toolkit/hostlocale.h"
 #include "toolkit/launcher.h"
 #include "toolkit/notifications.h"
+#include "toolkit/panelicon.h"
 #include "toolkit/platformchoice.h"
 #include "toolkit/settingsstore.h"
+#include "toolkit/singleinstance.h"
 #include "toolkit/sound.h"
+#include "toolkit/termsignal.h"
 #include "toolkit/translations.h"
 #include "toolkit/workweek.h"
 #include "toolkit/zonedatabase.h"
@@ -40,6 +44,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // One program per user: a second start shows the running window and ends
+    // here, before it reads or writes any setting.
+    toolkit::SingleInstance instance(toolkit::SingleInstance::DefaultFolder());
+    if (instance.Claim() == toolkit::SingleInstance::Start::AnotherRuns) return 0;
+    // A TERM (a logout, a shutdown, kill) ends the program as File > Exit
+    // does, its settings saved; the handler only wakes the event loop.
+    toolkit::TermSignal termSignal;
     // The desktop's language, from the catalogues built into the program.
     toolkit::InstallTranslations(app);
     // Weekday names and date layouts follow the user's locale.
@@ -57,6 +68,7 @@ int main(int argc, char* argv[]) {
     // The cities a user can add by name, in the program's language; the
     // library is opened when the find box first opens.
     toolkit::GeonamesCityData cityData(toolkit::InstalledLanguage().toStdString());
+    toolkit::DiskFileWriter fileWriter;
     // The plain logic's words in the desktop's language.
     const windowlogic::Words words = windowlogic::MakeWords(toolkit::TranslateText);
     // The places, from the place file beside the program; one that cannot be
@@ -78,10 +90,21 @@ int main(int argc, char* argv[]) {
                     .notifier = notifier,
                     .launcher = launcher,
                     .workWeek = workWeek,
+                    .fileWriter = fileWriter,
+                    // Made only when the icon is first wanted or Options opens.
+                    .makeStatusIcon = [](const QIcon& icon, QList<QAction*> items) -> std::unique_ptr<toolkit::StatusIcon> {
+                        return std::make_unique<toolkit::PanelIcon>(icon, std::move(items));
+                    },
                     .words = words,
                     .shortTimePattern = toolkit::ShortTimePattern(),
                     .messageBox = {},
                     .cityData = &cityData});
+    QObject::connect(&instance, &toolkit::SingleInstance::showRequested, &window, &Timebox::ShowAndRaise);
+    QObject::connect(&termSignal, &toolkit::TermSignal::terminationRequested, &window, &Timebox::Exit);
+    // The session's end saves as closing does; the program's last moment
+    // saves whatever closing did not.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.SaveSettings(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &Timebox::SaveAtEnd);
     window.show();
     return app.exec();
 }

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     testsupport::MemorySettingsStore store;
     store.SaveSetting(Timebox::kSettingsApplication, Timebox::kSettingsSection, QStringLiteral("TimeFormat"),
                       QStringLiteral("2"));
-    Timebox window(TimeboxServices{.appDirectory = QCoreApplication::applicationDirPath().toStdString() + "/../app", .places = testsupport::PlacesIn(QCoreApplication::applicationDirPath().toStdString() + "/../app"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+    Timebox window(TimeboxServices{.appDirectory = QCoreApplication::applicationDirPath().toStdString() + "/../app", .places = testsupport::PlacesIn(QCoreApplication::applicationDirPath().toStdString() + "/../app"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .fileWriter = fakes.fileWriter, .makeStatusIcon = fakes.StatusIconMaker(), .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
     ui(window).Timer1()->SetEnabled(false);
     for (int row = 0; row < ui(window).Combo1()->ListCount(); ++row)
         if (ui(window).Combo1()->List(row).startsWith(QStringLiteral("London"))) ui(window).Combo1()->SetListIndex(row);

@@ -56,15 +56,25 @@ Menus::Menus(QMenuBar& bar) : QObject(&bar) {
     mPin_ = Item(mOptions_, "mPin", QT_TRANSLATE_NOOP("Menus", "Pin This Place"), true, MenuCommand::Pin);
     AddSeparator(mOptions_, "mDummy2");
     mDayNight_ = Item(mOptions_, "mDayNight", QT_TRANSLATE_NOOP("Menus", "&Day and Night"), true, MenuCommand::DayNight);
+    mPanel_ = Item(mOptions_, "mPanel", QT_TRANSLATE_NOOP("Menus", "Show in the Panel"), true, MenuCommand::PanelIcon);
+    // Inactive until Options opens and a panel is seen to take status icons.
+    mPanel_->setEnabled(false);
+    connect(mOptions_, &QMenu::aboutToShow, this, &Menus::OptionsOpening);
     AddSeparator(mOptions_, "mDummy3");
     mNextShared_ = Item(mOptions_, "mNextShared", QT_TRANSLATE_NOOP("Menus", "Next Shared Working Hour"), false,
                         MenuCommand::NextShared);
     mPreviousShared_ = Item(mOptions_, "mPreviousShared", QT_TRANSLATE_NOOP("Menus", "Previous Shared Working Hour"),
                             false, MenuCommand::PreviousShared);
+    mCopyTimes_ =
+        Item(mOptions_, "mCopyTimes", QT_TRANSLATE_NOOP("Menus", "Copy the Times"), false, MenuCommand::CopyTimes);
+    mSaveCalendar_ = Item(mOptions_, "mSaveCalendar", QT_TRANSLATE_NOOP("Menus", "Save as Calendar Event…"), false,
+                          MenuCommand::SaveCalendar);
     SetShortcut(mPin_, QKeySequence(Qt::CTRL | Qt::Key_D));
     SetShortcut(mAddCity_, QKeySequence(Qt::CTRL | Qt::Key_F));
     SetShortcut(mNextShared_, QKeySequence(Qt::Key_F3));
     SetShortcut(mPreviousShared_, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    SetShortcut(mCopyTimes_, QKeySequence(Qt::CTRL | Qt::Key_C));
+    SetShortcut(mSaveCalendar_, QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* help = AddMenu(bar, "mHelp", QT_TRANSLATE_NOOP("Menus", "&Help"));
     SetShortcut(Item(help, "mHelpTopics", QT_TRANSLATE_NOOP("Menus", "Help &Topics"), false, MenuCommand::HelpTopics),
@@ -86,14 +96,19 @@ void Menus::Show(const windowlogic::TimeboxView::Menus& view) {
     mWakeup_->setChecked(view.wakeup);
     mMarkers_->setChecked(view.markers);
     mDayNight_->setChecked(view.dayNight);
+    mPanel_->setChecked(view.panelIcon);
     mPin_->setChecked(view.pinned);
     mPin_->setEnabled(view.canPin);
     mAddCity_->setEnabled(view.canAddCity);
     mRemoveCity_->setEnabled(view.canRemoveCity);
     mNextShared_->setEnabled(view.canSearch);
     mPreviousShared_->setEnabled(view.canSearch);
+    mCopyTimes_->setEnabled(view.canShare);
+    mSaveCalendar_->setEnabled(view.canShare);
 }
 
 void Menus::PopUpOptions(QPoint global) { mOptions_->popup(global); }
+
+void Menus::SetPanelAvailable(bool available) { mPanel_->setEnabled(available); }
 
 }  // namespace mainwindow

@@ -29,8 +29,11 @@ enum class MenuCommand {
     RemoveCity,        // mRemoveCity
     Pin,               // mPin, Ctrl+D
     DayNight,          // mDayNight
+    PanelIcon,         // mPanel
     NextShared,        // mNextShared, F3
     PreviousShared,    // mPreviousShared, Shift+F3
+    CopyTimes,         // mCopyTimes, Ctrl+C
+    SaveCalendar,      // mSaveCalendar, Ctrl+S
     HelpTopics,        // mHelpTopics, F1
     About,             // mAbout
 };
@@ -45,9 +48,13 @@ public:
     void Show(const windowlogic::TimeboxView::Menus& view);
     // The Options menu as a pop-up at a point of the screen.
     void PopUpOptions(QPoint global);
+    // "Show in the Panel" active: a panel takes status icons.
+    void SetPanelAvailable(bool available);
 
 signals:
     void Chosen(mainwindow::MenuCommand command);
+    // Options is about to open (from the menu bar or as a pop-up).
+    void OptionsOpening();
 
 private:
     QAction* Item(QMenu* owner, const char* name, const char* caption, bool checkable, MenuCommand command);
@@ -60,8 +67,11 @@ private:
     QAction* mRemoveCity_ = nullptr;
     QAction* mPin_ = nullptr;      // check item: the selected place pinned
     QAction* mDayNight_ = nullptr;  // check item: the night side shaded on the map
+    QAction* mPanel_ = nullptr;     // check item: the status icon in the desktop's panel
     QAction* mNextShared_ = nullptr;
     QAction* mPreviousShared_ = nullptr;
+    QAction* mCopyTimes_ = nullptr;
+    QAction* mSaveCalendar_ = nullptr;
 };
 
 }  // namespace mainwindow

@@ -14,7 +14,7 @@ std::optional<std::string> StoredText(toolkit::SettingsStore& store, const char*
 
 windowlogic::StoredSettings ReadStoredSettings(toolkit::SettingsStore& store) {
     windowlogic::StoredSettings stored{StoredText(store, "Default"), StoredText(store, "TimeFormat"),
-                                       StoredText(store, "DayNight"), {}, {}};
+                                       StoredText(store, "DayNight"), {}, {}, StoredText(store, "Panel")};
     const QStringList pinned =
         store.GetSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned")).value_or(QStringList());
     for (const QString& text : pinned) stored.pinned.push_back(text.toStdString());
@@ -32,6 +32,7 @@ void SaveSettings(toolkit::SettingsStore& store, const windowlogic::SettingsToSa
     save("Default", QString::number(settings.row));
     if (settings.format >= 0) save("TimeFormat", QString::number(settings.format));
     save("DayNight", settings.dayNight ? QStringLiteral("1") : QStringLiteral("0"));
+    save("Panel", settings.panel ? QStringLiteral("1") : QStringLiteral("0"));
     QStringList pinned;
     for (const std::string& text : settings.pinned) pinned.push_back(QString::fromStdString(text));
     store.SaveSettingList(kSettingsApplication, kSettingsSection, QStringLiteral("Pinned"), pinned);

@@ -4,14 +4,21 @@
 // goes to the parts.
 #include "timebox.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
 #include <malloc.h>
 #include <cstdio>
+#include <QRandomGenerator>
+#include <array>
 
 #include "banner.h"
 #include "biasstripview.h"
@@ -26,7 +33,9 @@
 #include "toolkit/searchfold.h"
 #include "toolkit/clock.h"
 #include "toolkit/controls.h"
+#include "toolkit/filewriter.h"
 #include "toolkit/notifications.h"
+#include "toolkit/panelicon.h"
 #include "toolkit/timer.h"
 #include "toolkit/twips.h"
 #include "wakeuppanel.h"
@@ -99,6 +108,8 @@ Timebox::~Timebox() {
     // The index's thread holds the city data; its answer, queued for a window
     // gone, is dropped with it.
     if (indexBuilder_ != nullptr) indexBuilder_->wait();
+    // The program ends with its last window again.
+    if (StatusIconShown()) QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void Timebox::ConnectEvents() {
@@ -106,6 +117,13 @@ void Timebox::ConnectEvents() {
     const auto now = [this] { return services_.clock.Read(); };
     connect(Timer1, &toolkit::Timer::Timeout, this, &Timebox::Tick);
     connect(menus_, &mainwindow::Menus::Chosen, this, &Timebox::Choose);
+    // Whether a panel takes status icons is asked when Options opens, never
+    // per tick (each asking may open a connection to the session bus).
+    connect(menus_, &mainwindow::Menus::OptionsOpening, this, [this] {
+        if (toolkit::StatusIcon* icon = MadeStatusIcon()) panelAvailable_ = icon->PanelAvailable();
+        menus_->SetPanelAvailable(panelAvailable_);
+        ShowStatusIcon(model_->View());
+    });
     connect(banner_, &mainwindow::Banner::PlaceChosen, this, [this, now](int row) { Apply(model_->Pick(row, now())); });
     connect(banner_, &mainwindow::Banner::TimePressed, this, [this](QPoint global) { menus_->PopUpOptions(global); });
     connect(map_, &mainwindow::WorldMap::KeyDown, this,
@@ -128,7 +146,7 @@ void Timebox::Choose(MenuCommand command) {
     switch (command) {
         case MenuCommand::DateTimeSettings: commands_->OpenDateTimeSettings(); return;
         case MenuCommand::Wakeup: Apply(model_->ToggleWakeup(now)); return;
-        case MenuCommand::Exit: close(); return;
+        case MenuCommand::Exit: Exit(); return;
         case MenuCommand::SystemFormat: Apply(model_->ChooseFormat(0, now)); return;
         case MenuCommand::TwelveHourFormat: Apply(model_->ChooseFormat(1, now)); return;
         case MenuCommand::TwentyFourHourFormat: Apply(model_->ChooseFormat(2, now)); return;
@@ -137,8 +155,20 @@ void Timebox::Choose(MenuCommand command) {
         case MenuCommand::RemoveCity: Apply(model_->RemoveCity(now)); return;
         case MenuCommand::Pin: Apply(model_->TogglePin(now)); return;
         case MenuCommand::DayNight: Apply(model_->ToggleDayNight(now)); return;
+        case MenuCommand::PanelIcon: Apply(model_->TogglePanelIcon(now)); return;
         case MenuCommand::NextShared: Apply(model_->SharedWorkingHour(true, now)); return;
         case MenuCommand::PreviousShared: Apply(model_->SharedWorkingHour(false, now)); return;
+        case MenuCommand::CopyTimes: Apply(model_->CopyTimes(now)); return;
+        case MenuCommand::SaveCalendar: {
+            // The event's UID: random bytes of the system's generator.
+            std::array<std::uint8_t, 16> bytes{};
+            std::array<quint32, 4> words{};
+            QRandomGenerator::system()->fillRange(words.data(), words.size());
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = static_cast<std::uint8_t>(words[i / 4] >> (8 * (i % 4)));
+            Apply(model_->SaveCalendarEvent(bytes, now));
+            return;
+        }
         case MenuCommand::HelpTopics: commands_->OpenHelp(); return;
         case MenuCommand::About: commands_->ShowAbout(); return;
     }
@@ -231,6 +261,27 @@ void Timebox::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Timer1->SetEnabled(false);
+    SaveSettings();
+}
+
+void Timebox::Exit() {
+    // With the icon shown the program does not end with its last window.
+    const bool iconShown = StatusIconShown();
+    exiting_ = true;
+    close();
+    if (iconShown) QCoreApplication::quit();
+}
+
+void Timebox::SaveAtEnd() { Form_Unload(); }
+
+void Timebox::ShowAndRaise() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Timebox::SaveSettings() {
     mainwindow::SaveSettings(services_.settings, model_->ToSave(),
                              isMinimized() ? std::nullopt
                                            : std::optional(std::pair(toolkit::PixelsToTwips(x()),
@@ -238,6 +289,13 @@ void Timebox::Form_Unload() {
 }
 
 void Timebox::closeEvent(QCloseEvent* event) {
+    // While the status icon shows, closing only hides the window; the
+    // program, its alarm and its notices go on.
+    if (!exiting_ && StatusIconShown()) {
+        hide();
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
@@ -308,11 +366,92 @@ void Timebox::Apply(const windowlogic::TimeboxView& view) {
     if (view.panel.inFront && panel_ == nullptr) BuildWakeupPanel();
     if (panel_ != nullptr) panel_->Show(view.panel);
     if (finder_ != nullptr) finder_->Show(view.finder);
+    ShowStatusIcon(view);
+    // A ring shows a window hidden behind the icon, then asks for attention.
+    if (view.effects.askAttention && isHidden() && StatusIconShown()) show();
     announcer_->Announce(view.effects);
     if (view.effects.picked) banner_->CloseList();
     MoveFocus(view.effects.focus);
+    if (view.effects.copyText) QGuiApplication::clipboard()->setText(QString::fromStdString(*view.effects.copyText));
+    if (view.effects.saveCalendar) OfferCalendarFile(*view.effects.saveCalendar);
     if (view.effects.message)
         ShowMessage(QString::fromStdString(view.effects.message->text), view.effects.message->afterClosing);
+}
+
+void Timebox::OfferCalendarFile(const windowlogic::TimeboxView::Effects::CalendarFile& file) {
+    auto* dialog = new QFileDialog(this, QCoreApplication::translate("Timebox", "Save as Calendar Event"),
+                                   QDir::home().filePath(QString::fromStdString(file.fileName)),
+                                   QCoreApplication::translate("Timebox", "Calendar events (*.ics)"));
+    dialog->setObjectName(QStringLiteral("SaveCalendarDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("ics"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, contents = file.contents](const QString& path) { WriteCalendarFile(path, contents); });
+    // Window-modal and without a loop of its own, as the message boxes.
+    dialog->open();
+}
+
+void Timebox::WriteCalendarFile(const QString& path, const std::string& contents) {
+    const std::optional<QString> failure =
+        services_.fileWriter.WriteWhole(path, QByteArrayView(contents.data(), static_cast<qsizetype>(contents.size())));
+    if (failure) Apply(model_->CalendarNotSaved(failure->toStdString(), services_.clock.Read()));
+}
+
+toolkit::StatusIcon* Timebox::MadeStatusIcon() {
+    if (statusIcon_ != nullptr || !services_.makeStatusIcon) return statusIcon_.get();
+    const auto now = [this] { return services_.clock.Read(); };
+    // The icon's menu: its lines, then these.
+    auto* next = new QAction(QCoreApplication::translate("Menus", "Next Shared Working Hour"), this);
+    next->setObjectName(QStringLiteral("panelNextShared"));
+    connect(next, &QAction::triggered, this, [this, now] {
+        ShowAndRaise();
+        Apply(model_->SharedWorkingHour(true, now()));
+    });
+    auto* copy = new QAction(QCoreApplication::translate("Menus", "Copy the Times"), this);
+    copy->setObjectName(QStringLiteral("panelCopyTimes"));
+    connect(copy, &QAction::triggered, this, [this, now] { Apply(model_->CopyTimes(now())); });
+    auto* exit = new QAction(QCoreApplication::translate("Menus", "&Exit"), this);
+    exit->setObjectName(QStringLiteral("panelExit"));
+    connect(exit, &QAction::triggered, this, &Timebox::Exit);
+    statusIcon_ = services_.makeStatusIcon(windowIcon(), {next, copy, exit});
+    statusIcon_->SetActivatedHandler([this] { StatusIconClicked(); });
+    // The panel gone, a hidden window could not be reached again: shown.
+    statusIcon_->SetPanelGoneHandler([this] {
+        panelAvailable_ = false;
+        if (isHidden()) ShowAndRaise();
+        ShowStatusIcon(model_->View());
+    });
+    return statusIcon_.get();
+}
+
+void Timebox::ShowStatusIcon(const windowlogic::TimeboxView& view) {
+    // Wanted at start: whether a panel takes it is asked then, once.
+    if (view.menus.panelIcon && statusIcon_ == nullptr && MadeStatusIcon() != nullptr)
+        panelAvailable_ = statusIcon_->PanelAvailable();
+    if (statusIcon_ == nullptr) return;
+    const bool shown = view.menus.panelIcon && panelAvailable_;
+    if (shown) {
+        QStringList lines;
+        for (const std::string& line : view.panelLines) lines.push_back(QString::fromStdString(line));
+        statusIcon_->SetLines(lines);
+    }
+    if (shown != statusIcon_->Shown()) {
+        statusIcon_->SetShown(shown);
+        QApplication::setQuitOnLastWindowClosed(!shown);
+        // The icon gone, a hidden window comes back.
+        if (!shown && isHidden() && !exiting_) ShowAndRaise();
+    }
+}
+
+bool Timebox::StatusIconShown() const { return statusIcon_ != nullptr && statusIcon_->Shown(); }
+
+void Timebox::StatusIconClicked() {
+    if (isVisible() && !isMinimized()) {
+        hide();
+        return;
+    }
+    ShowAndRaise();
 }
 
 void Timebox::MoveFocus(Focus focus) {

@@ -19,6 +19,7 @@
 
 namespace toolkit {
 class PictureBox;
+class StatusIcon;
 class Timer;
 }  // namespace toolkit
 
@@ -59,6 +60,19 @@ public:
 
     // The one-second tick (Timer1's event).
     void Tick();
+
+    // The end of the program asked from outside the window (a TERM signal):
+    // as File > Exit, the settings saved and the window closed.
+    void Exit();
+    // The desktop session ends: the settings saved now, the window kept (the
+    // end may yet be cancelled).
+    void SaveSettings();
+    // The program's last moment (the application quits): the settings saved,
+    // unless closing saved them already.
+    void SaveAtEnd();
+    // Another start asked to see the window: shown, un-minimised, raised and
+    // activated.
+    void ShowAndRaise();
 
     // What the last event showed, for tests and the benchmark.
     struct Shown {
@@ -101,6 +115,16 @@ private:
     void OpenFinder();
     void BuildCityIndex();
     void FindCities(const QString& typed);
+    // Save as Calendar Event: the save dialog, window-modal, offering the
+    // file's name in the home folder; the contents written to the file chosen.
+    void OfferCalendarFile(const windowlogic::TimeboxView::Effects::CalendarFile& file);
+    void WriteCalendarFile(const QString& path, const std::string& contents);
+    // The status icon: made when first needed, shown while wanted and a
+    // panel takes it; while it shows, closing the window hides it.
+    toolkit::StatusIcon* MadeStatusIcon();
+    void ShowStatusIcon(const windowlogic::TimeboxView& view);
+    bool StatusIconShown() const;
+    void StatusIconClicked();
     // A message with the application title as its caption, window-modal;
     // the focus goes on when it is closed.
     void ShowMessage(const QString& text,
@@ -126,4 +150,7 @@ private:
     QThread* indexBuilder_ = nullptr;  // the thread building it; waited for on closing
     std::uint64_t placesShown_ = 0;    // the list's revision the banner shows
     toolkit::Timer* Timer1 = nullptr;
+    std::unique_ptr<toolkit::StatusIcon> statusIcon_;  // nullptr until first needed
+    bool panelAvailable_ = false;  // the panel took status icons when last asked
+    bool exiting_ = false;         // File > Exit, the icon's Exit or a TERM: closing ends the program
 };

@@ -2,9 +2,13 @@
 // the program, and what a test hands in instead (fakes from tests/support/).
 #pragma once
 
+#include <QAction>
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +18,11 @@
 namespace toolkit {
 class CityData;
 class Clock;
+class FileWriter;
 class Launcher;
 class Notifier;
 class SettingsStore;
+class StatusIcon;
 class WavePlayer;
 class WorkWeek;
 class ZoneDatabase;
@@ -37,6 +43,13 @@ struct TimeboxServices {
     toolkit::Notifier& notifier;         // the desktop notice of a ring
     toolkit::Launcher& launcher;         // starts the date-and-time settings and the help viewer
     toolkit::WorkWeek& workWeek;         // each place's weekend, for the working hours
+    toolkit::FileWriter& fileWriter;     // writes the calendar event the user saves, whole or not at all
+    // Makes the status icon in the desktop's panel with the window's icon
+    // and the commands of its menu (toolkit::PanelIcon in the program); the
+    // window calls it once, when the icon is first wanted or Options first
+    // opens. Empty: no icon is ever made and "Show in the Panel" stays
+    // inactive.
+    std::function<std::unique_ptr<toolkit::StatusIcon>(const QIcon& icon, QList<QAction*> items)> makeStatusIcon;
     const windowlogic::Words& words;     // the plain logic's words in the user's language
     // The desktop's short time pattern ("hh:mm am/pm"), for the system format.
     std::string shortTimePattern;

@@ -6,6 +6,8 @@
 #include "formatchoice.h"
 #include "globeframe.h"
 #include "markertooltip.h"
+#include "placeoffset.h"
+#include "sharedtimes.h"
 #include "timecalc/format.h"
 
 namespace windowlogic {
@@ -22,7 +24,8 @@ TimeboxModel::TimeboxModel(std::vector<Place> places, toolkit::ZoneDatabase& zon
       moment_(clock),
       pinned_(places_, zones, workWeek, words_),
       alarm_(words_, view_),
-      finder_(zones) {
+      finder_(zones),
+      panelLines_(places_, zones, workWeek, words_) {
     // The captions of a window that has shown nothing yet.
     view_.banner.place = "Label1";
     view_.banner.time = "12:00 AM";
@@ -46,6 +49,7 @@ const TimeboxView& TimeboxModel::Start(const StoredSettings& stored, const timec
         view_.menus.dayNight = StoredDayNight(stored.dayNight);
         // The added cities after the shipped places.
         view_.effects.warnings = list_.Restore(stored.cities, zones_, now.gmtSeconds);
+        view_.menus.panelIcon = StoredPanel(stored.panel);
         pinned_.Restore(stored.pinned);
         // The stored place, or the first when it is not a position in the list.
         const int count = static_cast<int>(places_.size());
@@ -112,6 +116,10 @@ const TimeboxView& TimeboxModel::ToggleMarkers(const timecalc::HostReading& now)
 
 const TimeboxView& TimeboxModel::ToggleDayNight(const timecalc::HostReading& now) {
     return On(now, [&] { view_.menus.dayNight = !view_.menus.dayNight; });
+}
+
+const TimeboxView& TimeboxModel::TogglePanelIcon(const timecalc::HostReading& now) {
+    return On(now, [&] { view_.menus.panelIcon = !view_.menus.panelIcon; });
 }
 
 const TimeboxView& TimeboxModel::ToggleWakeup(const timecalc::HostReading& now) {
@@ -194,6 +202,30 @@ const TimeboxView& TimeboxModel::RemoveCity(const timecalc::HostReading& now) {
     });
 }
 
+const TimeboxView& TimeboxModel::CopyTimes(const timecalc::HostReading& now) {
+    return On(now, [&] {
+        if (alarm_.InFront()) return;
+        if (std::string text = CopiedTimesAt(moment_.Instant(now)); !text.empty()) view_.effects.copyText = std::move(text);
+    });
+}
+
+const TimeboxView& TimeboxModel::SaveCalendarEvent(const std::array<std::uint8_t, 16>& uidBytes,
+                                                   const timecalc::HostReading& now) {
+    return On(now, [&] {
+        if (alarm_.InFront() || selected_ < 0) return;
+        const std::int64_t moment = moment_.Instant(now);
+        const int offset = PlaceOffsetAt(places_[static_cast<std::size_t>(selected_)], moment, &zones_).zoneBias;
+        CalendarFileToSave file =
+            CalendarFileOf(moment, now.gmtSeconds, offset, uidBytes, words_.meeting, CopiedTimesAt(moment));
+        if (!file.fileName.empty())
+            view_.effects.saveCalendar = {std::move(file.fileName), std::move(file.contents)};
+    });
+}
+
+const TimeboxView& TimeboxModel::CalendarNotSaved(const std::string& reason, const timecalc::HostReading& now) {
+    return On(now, [&] { view_.effects.message = TimeboxView::Message{Fill(words_.calendarNotSaved, {reason})}; });
+}
+
 const TimeboxView& TimeboxModel::EditAlarmText(std::string text, const timecalc::HostReading& now) {
     return On(now, [&] { alarm_.Edit(std::move(text), view_); });
 }
@@ -224,7 +256,8 @@ std::string TimeboxModel::TooltipAt(double x, double y, const timecalc::HostRead
 }
 
 SettingsToSave TimeboxModel::ToSave() const {
-    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave(), list_.Entries()};
+    return {selected_, view_.menus.format, view_.menus.dayNight, pinned_.ToSave(), list_.Entries(),
+            view_.menus.panelIcon};
 }
 
 // ---------------------------------------------------------------- the shared work
@@ -252,6 +285,8 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
     pinned_.Show(reading_.gmtSeconds, selected_, shownClock_.offset.zoneBias, pattern, view_);
     view_.banner.placesRevision = list_.Revision();
     markers_.Show(places_, list_.Revision(), selected_, pinned_.Pins(), view_.menus.markers, mapWidth_, view_.map);
+    // The status icon follows the present.
+    view_.panelLines = panelLines_.Show(view_.menus.panelIcon, now.gmtSeconds, selected_, pinned_.Pins(), pattern);
     // The alarm runs on the present.
     alarm_.Tick(now.gmtSeconds, clock_.Offsets(), SelectedText(), view_);
 
@@ -264,6 +299,7 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
     view_.menus.canSearch = !panel && selected_ >= 0 && !pinned_.Empty();
     view_.menus.canAddCity = !panel;
     view_.menus.canRemoveCity = !panel && list_.IsAdded(selected_);
+    view_.menus.canShare = !panel;
     view_.window.rowsBelowMap = view_.pinned.empty() ? 1 : 2;
     // The find box's times keep to the present.
     finder_.Show(now.gmtSeconds, pattern, view_.finder);
@@ -310,6 +346,12 @@ std::string TimeboxModel::HourMinutePattern() const {
         case 2: return std::string(timecalc::kTime24);
         default: return std::string(timecalc::kTime12);
     }
+}
+
+std::string TimeboxModel::CopiedTimesAt(std::int64_t moment) const {
+    if (selected_ < 0) return {};
+    return CopiedTimes(moment, PlacesToShare(places_, selected_, pinned_.Pins(), moment, &zones_), HourMinutePattern(),
+                       words_.copiedTimesLine);
 }
 
 const Place* TimeboxModel::SelectedPlace() const {

@@ -12,6 +12,7 @@
 // always runs on the present.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "cityindex.h"
 #include "markerlayer.h"
 #include "momentshown.h"
+#include "panellines.h"
 #include "pinnedplaces.h"
 #include "place.h"
 #include "placelist.h"
@@ -72,6 +74,8 @@ public:
     const TimeboxView& ToggleMarkers(const timecalc::HostReading& now);
     const TimeboxView& ToggleDayNight(const timecalc::HostReading& now);
     const TimeboxView& ToggleWakeup(const timecalc::HostReading& now);
+    // Show in the Panel: the status icon wanted, or not.
+    const TimeboxView& TogglePanelIcon(const timecalc::HostReading& now);
     // Pin This Place: pins the selected place, or unpins it; a ninth is
     // refused with the message.
     const TimeboxView& TogglePin(const timecalc::HostReading& now);
@@ -92,6 +96,15 @@ public:
     // Remove This City: the selected added city leaves the list, its pin and
     // its marker with it; the place before it is selected.
     const TimeboxView& RemoveCity(const timecalc::HostReading& now);
+    // Copy the Times: the moment shown on the selected place's clock and
+    // each pinned place's, as text for the clipboard (effects.copyText).
+    const TimeboxView& CopyTimes(const timecalc::HostReading& now);
+    // Save as Calendar Event: the moment shown as an hour's calendar event,
+    // its UID of the random bytes given (effects.saveCalendar).
+    const TimeboxView& SaveCalendarEvent(const std::array<std::uint8_t, 16>& uidBytes,
+                                         const timecalc::HostReading& now);
+    // The event's file could not be written, for the system's `reason`.
+    const TimeboxView& CalendarNotSaved(const std::string& reason, const timecalc::HostReading& now);
     // The wakeup panel: the text typed into AlarmTime, the scroll bar let go
     // at minutes after midnight [0:1439], and the buttons.
     const TimeboxView& EditAlarmText(std::string text, const timecalc::HostReading& now);
@@ -124,6 +137,8 @@ private:
     void Select(int index, const timecalc::HostReading& now);
     void UseFormat(int index);
     std::string HourMinutePattern() const;
+    // The copied times of the moment shown; empty: no place selected.
+    std::string CopiedTimesAt(std::int64_t moment) const;
     const Place* SelectedPlace() const;
     const std::string& SelectedText() const;
 
@@ -148,6 +163,7 @@ private:
     MarkerLayer markers_;
     AlarmPanel alarm_;
     CityFinding finder_;
+    PanelLines panelLines_;
 };
 
 }  // namespace windowlogic

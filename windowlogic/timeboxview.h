@@ -80,6 +80,8 @@ struct TimeboxView {
         bool canSearch = false;  // Next and Previous Shared Working Hour active
         bool canAddCity = true;      // "Add a City…" active (not while the wakeup panel is in front)
         bool canRemoveCity = false;  // "Remove This City" active: an added city selected, the panel behind
+        bool canShare = true;    // Copy the Times and Save as Calendar Event active (not while the wakeup panel is in front)
+        bool panelIcon = false;  // "Show in the Panel" checked: the status icon wanted
     } menus;
     // The find box over the map: a city typed by its name, and the cities found.
     struct Finder {
@@ -105,6 +107,9 @@ struct TimeboxView {
         std::string minimisedCaption;
     } window;
 
+    // The status icon's lines (panellines.h), while it is wanted; else none.
+    std::vector<std::string> panelLines;
+
     // Where the keyboard focus goes.
     enum class Focus { Unchanged, Map, AlarmTime, CityField };
     // A message box with an OK button and the application title.
@@ -124,6 +129,16 @@ struct TimeboxView {
         Focus focus = Focus::Unchanged;
         std::optional<Message> message;
         std::vector<std::string> warnings;  // lines for the standard error (stored cities dropped)
+        std::optional<std::string> copyText;  // put this plain text on the clipboard
+        // Offer to save this calendar event: the save dialog with the file's
+        // name in the user's home folder; the contents are written once a
+        // file is chosen.
+        struct CalendarFile {
+            std::string fileName;
+            std::string contents;
+            bool operator==(const CalendarFile&) const = default;
+        };
+        std::optional<CalendarFile> saveCalendar;
     } effects;
 };
 

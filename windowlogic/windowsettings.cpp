@@ -40,4 +40,6 @@ int StoredFormatIndex(const std::optional<std::string>& stored) {
 
 bool StoredDayNight(const std::optional<std::string>& stored) { return stored == "1"; }
 
+bool StoredPanel(const std::optional<std::string>& stored) { return stored == "1"; }
+
 }  // namespace windowlogic

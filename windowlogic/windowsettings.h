@@ -17,6 +17,7 @@ struct StoredSettings {
     std::optional<std::string> dayNight;    // "DayNight"
     std::vector<std::string> pinned;        // "Pinned": list texts in pin order
     std::vector<std::string> cities;        // "Cities": the added cities' entries (citysettings.h)
+    std::optional<std::string> panel;       // "Panel"
 };
 
 // The settings to store at shutdown.
@@ -26,6 +27,7 @@ struct SettingsToSave {
     bool dayNight = false;  // "DayNight"
     std::vector<std::string> pinned;  // "Pinned"
     std::vector<std::string> cities;  // "Cities", in the order added
+    bool panel = false;     // "Panel"
 };
 
 // A window edge pair in twips.
@@ -74,5 +76,9 @@ int StoredFormatIndex(const std::optional<std::string>& stored);
 // The day-and-night choice from "DayNight": "1" -> on; "0", absent or any
 // other text -> off.
 bool StoredDayNight(const std::optional<std::string>& stored);
+
+// The status icon in the panel from "Panel": "1" -> on; "0", absent or any
+// other text -> off.
+bool StoredPanel(const std::optional<std::string>& stored);
 
 }  // namespace windowlogic

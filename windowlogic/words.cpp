@@ -53,6 +53,13 @@ Words MakeWords(const Translate& translator) {
     words.noSharedHourPrevious = [translate = translator](int n) {
         return translate("Words", "No shared working hour in the previous %n days: %1 shares the fewest.", nullptr, n);
     };
+    // The line's parts: %1 the list text, %2 the weekday, %3 the day, %4 the
+    // month, %5 the year, %6 the time, %7 the offset ("+09:00").
+    words.copiedTimesLine = translate("Words", "%1: %2 %3 %4 %5, %6 (GMT%7)", nullptr);
+    words.meeting = translate("Words", "Meeting", nullptr);
+    words.calendarNotSaved = translate("Words", "The calendar event could not be saved: %1.", nullptr);
+    words.panelPlace = translate("Words", "%1 %2", nullptr);
+    words.panelPinnedPlace = translate("Words", "%1 %2, %3", nullptr);
     return words;
 }
 

@@ -70,6 +70,18 @@ struct Words {
     Counted noSharedHourPrevious;
     // An added city past the most: "At most 50 cities can be added."
     Counted tooManyCities;
+    // Copy the Times: a line per place, its parts as copiedtimes.h's
+    // kCopiedTimesLine ("%1: %2 %3 %4 %5, %6 (GMT%7)"); the calendar event's
+    // title; and the message of an event that could not be saved ("%1" the
+    // system's reason).
+    std::string copiedTimesLine;
+    std::string meeting;
+    std::string calendarNotSaved;
+    // The status icon's lines: the selected place ("Tokyo 23:00": %1 the
+    // name, %2 the time) and a pinned place ("Chicago 08:00, working hours":
+    // %3 the band).
+    std::string panelPlace;
+    std::string panelPinnedPlace;
 };
 
 // The words in the language `translate` gives.

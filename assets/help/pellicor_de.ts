@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Tasten auf der Karte (nach einem Klick darauf): &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; und &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; gehen durch die Liste, ein Buchstabe wählt den ersten Ort, der mit ihm beginnt; &lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;, &lt;kbd&gt;&amp;larr;&lt;/kbd&gt;, &lt;kbd&gt;Bild&amp;darr;&lt;/kbd&gt;, &lt;kbd&gt;Bild&amp;uarr;&lt;/kbd&gt;, &lt;kbd&gt;Pos1&lt;/kbd&gt; und &lt;kbd&gt;Esc&lt;/kbd&gt; stellen die Uhr (siehe &lt;a href=&quot;#moment&quot;&gt;Ein anderer Zeitpunkt&lt;/a&gt;). Die unterstrichenen Buchstaben der Menüs wirken wie üblich mit &lt;kbd&gt;Alt&lt;/kbd&gt;.</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Optionen &amp;rarr; In der Leiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Zeigt die Uhrzeiten der Orte in der Leiste des Desktops; siehe &lt;a href="#panel"&gt;Ihre Orte in der Leiste&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Optionen &amp;rarr; Zeiten kopieren (&lt;kbd&gt;Strg&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Als Kalendertermin speichern… (&lt;kbd&gt;Strg&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Geben den gezeigten Zeitpunkt weiter; siehe &lt;a href="#sharing"&gt;Eine Stunde weitergeben&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Ruht der Mauszeiger auf einer Markierung, nennt ein Tooltip die Uhrzeit dieses Ortes zum gezeigten Zeitpunkt und seine Abweichung von GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Montag 15:31 &amp;middot; GMT+09:00&lt;/i&gt;. Mit eingeschalteten Ortsmarkierungen auf der Weltkarte hat jede Markierung einen; sonst die des gewählten Ortes und die jedes angehefteten Ortes.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Ihre Orte in der Leiste</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Optionen &amp;rarr; In der Leiste anzeigen&lt;/b&gt; legt den Globus in die Leiste Ihres Desktops (KDE Plasma, Xfce, Cinnamon, MATE und Budgie zeigen ihn, GNOME mit der Erweiterung AppIndicator). Sein Tooltip und sein Menü nennen den gewählten Ort und die angehefteten Orte mit ihrer jetzigen Uhrzeit, die angehefteten mit Arbeitszeit, Freizeit oder Nacht. Ein Klick auf den Globus zeigt oder verbirgt das Fenster; sein Menü findet auch die nächste gemeinsame Arbeitsstunde, kopiert die Zeiten und beendet Varnelo.</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Solange der Globus in der Leiste ist, verbirgt das Schließen das Fenster nur: die Uhr, der Weckruf und seine Meldungen laufen weiter, und Beenden beendet Varnelo. Wo keine Leiste solche Symbole aufnimmt, ist der Eintrag inaktiv und das Schließen beendet Varnelo wie gewohnt. Ein erneuter Start von Varnelo, während es läuft, zeigt das laufende Fenster.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Die Einstellungen stehen in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (oder unter &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt;, wenn das gesetzt ist). Löschen Sie die Datei, um von vorn zu beginnen.</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>ob Varnelo in der Leiste erscheint;</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Eine Abmeldung, ein Herunterfahren oder ein TERM-Signal bewahrt sie wie das Schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Eine Stunde weitergeben</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Optionen &amp;rarr; Zeiten kopieren&lt;/b&gt; (&lt;kbd&gt;Strg&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) legt den Zeitpunkt, den die Uhr zeigt, als reinen Text in die Zwischenablage, bereit zum Einfügen in eine Nachricht: eine Zeile für den gewählten Ort, dann je eine für jeden angehefteten Ort, jede mit Datum, Uhrzeit und Abstand zu GMT, etwa &lt;code&gt;Tokyo (Japan): Donnerstag, 14. Januar 2027, 23:00 (GMT+09:00)&lt;/code&gt;. Nach &lt;kbd&gt;F3&lt;/kbd&gt; kopiert es die gefundene Stunde, nicht die jetzige.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Optionen &amp;rarr; Als Kalendertermin speichern…&lt;/b&gt; (&lt;kbd&gt;Strg&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) speichert denselben Zeitpunkt als einstündigen Termin in einer Datei, die Kalenderprogramme öffnen (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), mit den kopierten Zeilen als Beschreibung. Seine Zeiten stehen in UTC, so liegt der Termin in jeder Zeitzone auf demselben Augenblick. Beide Einträge sind inaktiv, solange das Weckruf-Feld zu sehen ist.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;Jede Stadt der Welt&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;Eine Stunde weitergeben&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;Ihre Orte in der Leiste&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

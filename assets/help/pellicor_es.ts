@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Teclas en el mapa (tras un clic en él): &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; y &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; recorren la lista, una letra elige el primer lugar que empieza por ella; &lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;, &lt;kbd&gt;&amp;larr;&lt;/kbd&gt;, &lt;kbd&gt;Av Pág&lt;/kbd&gt;, &lt;kbd&gt;Re Pág&lt;/kbd&gt;, &lt;kbd&gt;Inicio&lt;/kbd&gt; y &lt;kbd&gt;Esc&lt;/kbd&gt; mueven el reloj (vea &lt;a href=&quot;#moment&quot;&gt;Otro momento&lt;/a&gt;). Las letras subrayadas de los menús funcionan con &lt;kbd&gt;Alt&lt;/kbd&gt;, como siempre.</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opciones &amp;rarr; Mostrar en el panel</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Muestra las horas de los lugares en el panel del escritorio; vea &lt;a href="#panel"&gt;Sus lugares en el panel&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opciones &amp;rarr; Copiar las horas (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Guardar como evento de calendario… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Comparten el momento mostrado; vea &lt;a href="#sharing"&gt;Compartir una hora&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Deje el puntero sobre un marcador y una información emergente da la hora de ese lugar en el momento mostrado y su diferencia con GMT: &lt;i&gt;Osaka (Japan) &amp;middot; lunes 15:31 &amp;middot; GMT+09:00&lt;/i&gt;. Con los marcadores de lugares en el mapa activados, cada marcador tiene la suya; si no, el del lugar elegido y el de cada lugar anclado.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Sus lugares en el panel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opciones &amp;rarr; Mostrar en el panel&lt;/b&gt; pone el globo en el panel de su escritorio (lo muestran KDE Plasma, Xfce, Cinnamon, MATE y Budgie, y GNOME con la extensión AppIndicator). Su información emergente y su menú muestran el lugar elegido y los lugares fijados con su hora actual, los fijados con su horario laboral, fuera de horario o noche. Un clic en el globo muestra u oculta la ventana; su menú también busca la siguiente hora laboral común, copia las horas y cierra Varnelo.</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Mientras el globo está en el panel, cerrar la ventana solo la oculta: el reloj, la alarma y sus avisos siguen, y Salir cierra Varnelo. Donde ningún panel admite estos iconos, el elemento está inactivo y cerrar la ventana cierra Varnelo como siempre. Abrir Varnelo de nuevo mientras se ejecuta muestra la ventana abierta.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>La configuración se guarda en &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (o bajo &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; si está definido). Borre el archivo para empezar de cero.</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>si Varnelo se muestra en el panel;</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Un cierre de sesión, un apagado o una señal TERM los guardan igual que cerrar la ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Compartir una hora</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opciones &amp;rarr; Copiar las horas&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) copia al portapapeles, como texto sin formato, el momento que muestra el reloj, listo para pegarlo en un mensaje: una línea para el lugar elegido y otra para cada lugar fijado, cada una con su fecha, su hora y su diferencia con GMT, como en &lt;code&gt;Tokio (Japón): jueves, 14 de enero de 2027, 23:00 (GMT+09:00)&lt;/code&gt;. Después de &lt;kbd&gt;F3&lt;/kbd&gt; copia la hora encontrada, no la actual.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opciones &amp;rarr; Guardar como evento de calendario…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) guarda ese mismo momento como un evento de una hora en un archivo que abren los programas de calendario (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), con las líneas copiadas como descripción. Sus horas se escriben en UTC, de modo que el evento cae en el mismo instante en cualquier zona. Ambos elementos están inactivos mientras se muestra el panel de la alarma.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;Cualquier ciudad del mundo&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;Compartir una hora&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;Sus lugares en el panel&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Touches sur la carte (après un clic dessus)&#xa0;: &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; et &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; parcourent la liste, une lettre choisit le premier lieu qui commence par elle&#x202f;; &lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;, &lt;kbd&gt;&amp;larr;&lt;/kbd&gt;, &lt;kbd&gt;Page suiv.&lt;/kbd&gt;, &lt;kbd&gt;Page préc.&lt;/kbd&gt;, &lt;kbd&gt;Origine&lt;/kbd&gt; et &lt;kbd&gt;Échap&lt;/kbd&gt; déplacent l’horloge (voir &lt;a href=&quot;#moment&quot;&gt;Un autre moment&lt;/a&gt;). Les lettres soulignées des menus fonctionnent avec &lt;kbd&gt;Alt&lt;/kbd&gt;, comme d’habitude.</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Options &amp;rarr; Afficher dans le tableau de bord</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Affiche l’heure des lieux dans le tableau de bord du bureau ; voir &lt;a href="#panel"&gt;Vos lieux dans le tableau de bord&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Options &amp;rarr; Copier les heures (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Enregistrer comme événement d’agenda… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Transmettent le moment affiché ; voir &lt;a href="#sharing"&gt;Transmettre une heure&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Posez le pointeur sur un marqueur&#xa0;: une infobulle donne l’heure de ce lieu au moment affiché et son écart avec GMT&#xa0;: &lt;i&gt;Osaka (Japan) &amp;middot; lundi 15:31 &amp;middot; GMT+09:00&lt;/i&gt;. Avec les marqueurs des lieux sur la carte, chaque marqueur en a une&#x202f;; sinon, celui du lieu choisi et celui de chaque lieu épinglé.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Vos lieux dans le tableau de bord</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Options &amp;rarr; Afficher dans le tableau de bord&lt;/b&gt; place le globe dans le tableau de bord de votre bureau (KDE Plasma, Xfce, Cinnamon, MATE et Budgie l’affichent, GNOME avec l’extension AppIndicator). Son infobulle et son menu indiquent le lieu choisi et les lieux épinglés avec leur heure actuelle, les lieux épinglés avec leurs heures de travail, hors travail ou de nuit. Un clic sur le globe affiche ou masque la fenêtre ; son menu permet aussi de trouver la prochaine heure ouvrée commune, de copier les heures et de quitter Varnelo.</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Tant que le globe est dans le tableau de bord, fermer la fenêtre ne fait que la masquer : l’horloge, le réveil et ses notifications continuent, et Quitter ferme Varnelo. Là où aucun tableau de bord n’accepte ces icônes, l’élément est inactif et la fermeture quitte Varnelo comme d’habitude. Lancer Varnelo une seconde fois pendant qu’il tourne affiche la fenêtre déjà ouverte.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Les réglages sont dans &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (ou sous &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; si cette variable est définie). Supprimez le fichier pour repartir de zéro.</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>si Varnelo s’affiche dans le tableau de bord ;</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Une déconnexion, un arrêt ou un signal TERM les conserve comme la fermeture.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Transmettre une heure</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Options &amp;rarr; Copier les heures&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) place dans le presse-papiers, en texte brut, le moment qu’affiche l’horloge, prêt à coller dans un message : une ligne pour le lieu choisi, puis une par lieu épinglé, chacune avec sa date, son heure et son décalage par rapport à GMT, par exemple &lt;code&gt;Tokyo (Japon) : jeudi 14 janvier 2027, 23:00 (GMT+09:00)&lt;/code&gt;. Après &lt;kbd&gt;F3&lt;/kbd&gt;, c’est l’heure trouvée qui est copiée, non l’heure actuelle.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Options &amp;rarr; Enregistrer comme événement d’agenda…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) enregistre ce même moment comme un événement d’une heure, dans un fichier qu’ouvrent les agendas (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), avec les lignes copiées pour description. Ses heures sont écrites en UTC : l’événement tombe au même instant dans tous les fuseaux. Les deux éléments sont inactifs tant que le panneau du réveil est affiché.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;N’importe quelle ville du monde&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;Transmettre une heure&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;Vos lieux dans le tableau de bord&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Tasti sulla mappa (dopo averci fatto clic): &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; e &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; scorrono l&apos;elenco, una lettera sceglie il primo luogo che comincia con essa; &lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;, &lt;kbd&gt;&amp;larr;&lt;/kbd&gt;, &lt;kbd&gt;Pag&amp;darr;&lt;/kbd&gt;, &lt;kbd&gt;Pag&amp;uarr;&lt;/kbd&gt;, &lt;kbd&gt;Home&lt;/kbd&gt; ed &lt;kbd&gt;Esc&lt;/kbd&gt; spostano l&apos;orologio (vedi &lt;a href=&quot;#moment&quot;&gt;Un altro momento&lt;/a&gt;). Le lettere sottolineate dei menu funzionano con &lt;kbd&gt;Alt&lt;/kbd&gt;, come al solito.</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opzioni &amp;rarr; Mostra nel pannello</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Mostra gli orari dei luoghi nel pannello del desktop; vedi &lt;a href="#panel"&gt;I tuoi luoghi nel pannello&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opzioni &amp;rarr; Copia gli orari (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Salva come evento del calendario… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Condividono il momento mostrato; vedi &lt;a href="#sharing"&gt;Condividere un orario&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Appoggia il puntatore su un indicatore e un suggerimento mostra l&apos;ora di quel luogo nel momento mostrato e la sua differenza da GMT: &lt;i&gt;Osaka (Japan) &amp;middot; lunedì 15:31 &amp;middot; GMT+09:00&lt;/i&gt;. Con gli indicatori dei luoghi sulla mappa attivi, ogni indicatore ne ha uno; altrimenti quello del luogo scelto e quello di ogni luogo fissato.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>I tuoi luoghi nel pannello</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opzioni &amp;rarr; Mostra nel pannello&lt;/b&gt; mette il globo nel pannello del desktop (lo mostrano KDE Plasma, Xfce, Cinnamon, MATE e Budgie, e GNOME con l’estensione AppIndicator). Il suo suggerimento e il suo menu elencano il luogo scelto e i luoghi fissati con l’ora attuale, quelli fissati con l’orario di lavoro, fuori orario o notte. Un clic sul globo mostra o nasconde la finestra; il suo menu trova anche la prossima ora lavorativa comune, copia gli orari e chiude Varnelo.</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Mentre il globo è nel pannello, chiudere la finestra la nasconde soltanto: l’orologio, la sveglia e le sue notifiche proseguono, ed Esci chiude Varnelo. Dove nessun pannello accetta queste icone, la voce è inattiva e chiudere la finestra chiude Varnelo come sempre. Avviare di nuovo Varnelo mentre è in esecuzione mostra la finestra già aperta.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Le impostazioni stanno in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (o sotto &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt;, se è impostata). Elimina il file per ricominciare da capo.</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>se Varnelo compare nel pannello;</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Una disconnessione, uno spegnimento o un segnale TERM li conservano come la chiusura.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Condividere un orario</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opzioni &amp;rarr; Copia gli orari&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) mette negli appunti, come testo semplice, il momento mostrato dall’orologio, pronto da incollare in un messaggio: una riga per il luogo scelto, poi una per ogni luogo fissato, ciascuna con data, ora e differenza da GMT, come in &lt;code&gt;Tokyo (Giappone): giovedì 14 gennaio 2027, 23:00 (GMT+09:00)&lt;/code&gt;. Dopo &lt;kbd&gt;F3&lt;/kbd&gt; copia l’ora trovata, non quella attuale.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opzioni &amp;rarr; Salva come evento del calendario…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) salva lo stesso momento come evento di un’ora in un file che i programmi di calendario aprono (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), con le righe copiate come descrizione. I suoi orari sono scritti in UTC, così l’evento cade nello stesso istante in ogni fuso. Entrambe le voci sono inattive mentre è mostrato il pannello della sveglia.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;Qualsiasi città del mondo&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;Condividere un orario&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;I tuoi luoghi nel pannello&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>地図上のキー（地図をクリックしたあと）：&lt;kbd&gt;&amp;uarr;&lt;/kbd&gt;と&lt;kbd&gt;&amp;darr;&lt;/kbd&gt;で一覧を移動し、文字キーでその文字で始まる最初の場所を選びます。&lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;、&lt;kbd&gt;&amp;larr;&lt;/kbd&gt;、&lt;kbd&gt;Page Down&lt;/kbd&gt;、&lt;kbd&gt;Page Up&lt;/kbd&gt;、&lt;kbd&gt;Home&lt;/kbd&gt;、&lt;kbd&gt;Esc&lt;/kbd&gt;で時計を動かします（&lt;a href=&quot;#moment&quot;&gt;別の日時&lt;/a&gt;を参照）。メニューの下線付きの文字は、いつもどおり&lt;kbd&gt;Alt&lt;/kbd&gt;と組み合わせて使えます。</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>オプション &amp;rarr; パネルに表示</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>場所の時刻をデスクトップのパネルに表示します。&lt;a href="#panel"&gt;パネルに場所を表示&lt;/a&gt; を参照してください。</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>オプション &amp;rarr; 時刻をコピー (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;)、カレンダーの予定として保存… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>表示中の時点を伝えます。&lt;a href="#sharing"&gt;時刻を伝える&lt;/a&gt; を参照してください。</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>マーカーにマウスポインターを置くと、表示中の日時におけるその場所の時刻とGMTとの時差がツールチップに出ます。例：&lt;i&gt;Osaka (Japan) &amp;middot; 月曜日 15:31 &amp;middot; GMT+09:00&lt;/i&gt;。世界地図上の場所マーカーがオンのときはすべてのマーカーに、オフのときは選んだ場所とピン留めした各場所のマーカーに出ます。</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>パネルに場所を表示</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;オプション &amp;rarr; パネルに表示&lt;/b&gt; は、デスクトップのパネルに地球儀を置きます (KDE Plasma、Xfce、Cinnamon、MATE、Budgie が表示し、GNOME では AppIndicator 拡張機能で表示されます)。そのツールチップとメニューには、選んだ場所と固定した場所が今の時刻とともに並び、固定した場所には勤務時間・勤務時間外・夜の別も示されます。地球儀をクリックするとウィンドウを表示または非表示にします。メニューからは、次の共通の勤務時間を探すこと、時刻のコピー、Varnelo の終了もできます。</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>地球儀がパネルにある間は、ウィンドウを閉じても隠れるだけです。時計、モーニングコール、その通知は動き続け、終了で Varnelo を終えます。このようなアイコンを受け付けるパネルがない場合、この項目は使えず、閉じると従来どおり Varnelo が終了します。実行中に Varnelo をもう一度起動すると、実行中のウィンドウが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>設定は&lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt;（&lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt;が設定されていればその下）に保存されます。最初からやり直すには、このファイルを削除してください。</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>Varnelo をパネルに表示するかどうか。</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>ログアウト、シャットダウン、TERM シグナルでも、閉じたときと同じように保存されます。</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>時刻を伝える</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;オプション &amp;rarr; 時刻をコピー&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) は、時計が示している時点をプレーンテキストとしてクリップボードに入れます。メッセージにそのまま貼り付けられます。選んだ場所の行に続いて、固定した場所ごとに 1 行ずつ、日付・時刻・GMT との差を示します。例: &lt;code&gt;東京 (日本): 2027年1月14日 木曜日 23:00 (GMT+09:00)&lt;/code&gt;。&lt;kbd&gt;F3&lt;/kbd&gt; の後では、今ではなく見つかった時刻をコピーします。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;オプション &amp;rarr; カレンダーの予定として保存…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) は、同じ時点を 1 時間の予定として、カレンダー アプリで開けるファイル (iCalendar、&lt;code&gt;.ics&lt;/code&gt;) に保存します。説明にはコピーされる行が入ります。時刻は UTC で書かれるので、どのタイムゾーンでも同じ瞬間に置かれます。モーニングコールのパネルが表示されている間は、どちらの項目も使えません。</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;世界の都市を追加する&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;時刻を伝える&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;パネルに場所を表示&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Toetsen op de kaart (na een klik erop): &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; en &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; gaan door de lijst, een letter kiest de eerste plaats die ermee begint; &lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;, &lt;kbd&gt;&amp;larr;&lt;/kbd&gt;, &lt;kbd&gt;Page Down&lt;/kbd&gt;, &lt;kbd&gt;Page Up&lt;/kbd&gt;, &lt;kbd&gt;Home&lt;/kbd&gt; en &lt;kbd&gt;Esc&lt;/kbd&gt; verzetten de klok (zie &lt;a href=&quot;#moment&quot;&gt;Een ander moment&lt;/a&gt;). De onderstreepte letters van de menu&apos;s werken zoals gewoonlijk met &lt;kbd&gt;Alt&lt;/kbd&gt;.</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opties &amp;rarr; In het paneel tonen</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Toont de tijden van de plaatsen in het paneel van het bureaublad; zie &lt;a href="#panel"&gt;Uw plaatsen in het paneel&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opties &amp;rarr; Tijden kopiëren (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Opslaan als agenda-afspraak… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Geven het getoonde moment door; zie &lt;a href="#sharing"&gt;Een tijdstip doorgeven&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Laat de aanwijzer op een markering rusten en een knopinfo geeft de tijd van die plaats op het getoonde moment en haar verschil met GMT: &lt;i&gt;Osaka (Japan) &amp;middot; maandag 15:31 &amp;middot; GMT+09:00&lt;/i&gt;. Met de plaatsmarkeringen op de wereldkaart aan heeft elke markering er een; anders die van de gekozen plaats en die van elke vastgemaakte plaats.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Uw plaatsen in het paneel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opties &amp;rarr; In het paneel tonen&lt;/b&gt; zet de wereldbol in het paneel van uw bureaublad (KDE Plasma, Xfce, Cinnamon, MATE en Budgie tonen hem, GNOME met de extensie AppIndicator). De tooltip en het menu noemen de gekozen plaats en de vastgezette plaatsen met hun tijd nu, de vastgezette met werktijd, vrije tijd of nacht. Een klik op de bol toont of verbergt het venster; het menu zoekt ook het volgende gedeelde werkuur, kopieert de tijden en sluit Varnelo af.</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Zolang de bol in het paneel staat, verbergt sluiten het venster alleen: de klok, de wekker en zijn meldingen gaan door, en Afsluiten sluit Varnelo af. Waar geen paneel zulke pictogrammen aanneemt, is het onderdeel niet beschikbaar en sluit het venster Varnelo zoals gewoonlijk af. Varnelo opnieuw starten terwijl het draait, toont het draaiende venster.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>De instellingen staan in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (of onder &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; als die is ingesteld). Verwijder het bestand om opnieuw te beginnen.</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>of Varnelo in het paneel staat;</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Afmelden, afsluiten van de computer of een TERM-signaal bewaart ze net als sluiten.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Een tijdstip doorgeven</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opties &amp;rarr; Tijden kopiëren&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) zet het moment dat de klok toont als platte tekst op het klembord, klaar om in een bericht te plakken: een regel voor de gekozen plaats, dan een voor elke vastgezette plaats, elk met datum, tijd en verschil met GMT, zoals &lt;code&gt;Tokio (Japan): donderdag 14 januari 2027, 23:00 (GMT+09:00)&lt;/code&gt;. Na &lt;kbd&gt;F3&lt;/kbd&gt; kopieert het het gevonden uur, niet nu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opties &amp;rarr; Opslaan als agenda-afspraak…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) bewaart hetzelfde moment als een afspraak van een uur in een bestand dat agendaprogramma’s openen (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), met de gekopieerde regels als beschrijving. De tijden staan in UTC, zodat de afspraak in elke tijdzone op hetzelfde moment valt. Beide onderdelen zijn niet beschikbaar zolang het wekpaneel getoond wordt.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;Elke stad ter wereld&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;Een tijdstip doorgeven&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;Uw plaatsen in het paneel&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

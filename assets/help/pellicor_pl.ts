@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Klawisze na mapie (po jej kliknięciu): &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; i &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; przechodzą po liście, litera wybiera pierwsze miejsce, które się na nią zaczyna; &lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;, &lt;kbd&gt;&amp;larr;&lt;/kbd&gt;, &lt;kbd&gt;Page Down&lt;/kbd&gt;, &lt;kbd&gt;Page Up&lt;/kbd&gt;, &lt;kbd&gt;Home&lt;/kbd&gt; i &lt;kbd&gt;Esc&lt;/kbd&gt; przestawiają zegar (zob. &lt;a href=&quot;#moment&quot;&gt;Inna chwila&lt;/a&gt;). Podkreślone litery menu działają jak zwykle z &lt;kbd&gt;Alt&lt;/kbd&gt;.</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opcje &amp;rarr; Pokaż w panelu</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Pokazuje godziny miejsc w panelu pulpitu; zobacz &lt;a href="#panel"&gt;Twoje miejsca w panelu&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opcje &amp;rarr; Kopiuj godziny (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Zapisz jako wydarzenie w kalendarzu… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Przekazują pokazywaną chwilę; zobacz &lt;a href="#sharing"&gt;Przekazywanie godziny&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Zatrzymaj wskaźnik na znaczniku, a podpowiedź poda czas tego miejsca w pokazywanej chwili i jego różnicę względem GMT: &lt;i&gt;Osaka (Japan) &amp;middot; poniedziałek 15:31 &amp;middot; GMT+09:00&lt;/i&gt;. Przy włączonych znacznikach miejsc na mapie świata ma ją każdy znacznik; w przeciwnym razie znacznik wybranego miejsca i każdego przypiętego miejsca.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Twoje miejsca w panelu</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opcje &amp;rarr; Pokaż w panelu&lt;/b&gt; umieszcza globus w panelu pulpitu (pokazują go KDE Plasma, Xfce, Cinnamon, MATE i Budgie, a GNOME z rozszerzeniem AppIndicator). Jego podpowiedź i menu wymieniają wybrane miejsce i przypięte miejsca z ich bieżącą godziną, przypięte z godzinami pracy, czasem wolnym lub nocą. Kliknięcie globusa pokazuje lub ukrywa okno; jego menu znajduje też następną wspólną godzinę pracy, kopiuje godziny i zamyka Varnelo.</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Gdy globus jest w panelu, zamknięcie okna tylko je ukrywa: zegar, budzik i jego powiadomienia działają dalej, a Zakończ zamyka Varnelo. Gdzie żaden panel nie przyjmuje takich ikon, polecenie jest nieaktywne, a zamknięcie okna jak zwykle kończy Varnelo. Ponowne uruchomienie Varnelo, gdy już działa, pokazuje działające okno.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Ustawienia są w pliku &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (lub w &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt;, jeśli ta zmienna jest ustawiona). Usuń ten plik, aby zacząć od nowa.</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>czy Varnelo jest widoczne w panelu;</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Wylogowanie, wyłączenie komputera lub sygnał TERM zachowują je tak jak zamknięcie.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Przekazywanie godziny</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opcje &amp;rarr; Kopiuj godziny&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) umieszcza w schowku, jako zwykły tekst, chwilę pokazywaną przez zegar, gotową do wklejenia do wiadomości: wiersz dla wybranego miejsca, potem po jednym dla każdego przypiętego miejsca, każdy z datą, godziną i różnicą względem GMT, na przykład &lt;code&gt;Tokio (Japonia): czwartek, 14 stycznia 2027, 23:00 (GMT+09:00)&lt;/code&gt;. Po &lt;kbd&gt;F3&lt;/kbd&gt; kopiuje znalezioną godzinę, a nie bieżącą.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opcje &amp;rarr; Zapisz jako wydarzenie w kalendarzu…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) zapisuje tę samą chwilę jako godzinne wydarzenie w pliku, który otwierają programy kalendarzowe (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), ze skopiowanymi wierszami jako opisem. Jego godziny są zapisane w UTC, więc wydarzenie wypada w tej samej chwili w każdej strefie. Oba polecenia są nieaktywne, gdy widać panel budzika.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;Dowolne miasto świata&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;Przekazywanie godziny&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;Twoje miejsca w panelu&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,26 @@
         <extracomment>A paragraph.</extracomment>
         <translation>Teclas no mapa (depois de clicar nele): &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; e &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; percorrem a lista, uma letra escolhe o primeiro local que começa com ela; &lt;kbd&gt;&amp;rarr;&lt;/kbd&gt;, &lt;kbd&gt;&amp;larr;&lt;/kbd&gt;, &lt;kbd&gt;Page Down&lt;/kbd&gt;, &lt;kbd&gt;Page Up&lt;/kbd&gt;, &lt;kbd&gt;Home&lt;/kbd&gt; e &lt;kbd&gt;Esc&lt;/kbd&gt; movem o relógio (veja &lt;a href=&quot;#moment&quot;&gt;Outro momento&lt;/a&gt;). As letras sublinhadas dos menus funcionam com &lt;kbd&gt;Alt&lt;/kbd&gt;, como de costume.</translation>
     </message>
+    <message>
+        <source>Options &amp;rarr; Show in the Panel</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opções &amp;rarr; Mostrar no painel</translation>
+    </message>
+    <message>
+        <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Mostra os horários dos locais no painel da área de trabalho; veja &lt;a href="#panel"&gt;Seus locais no painel&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Opções &amp;rarr; Copiar os horários (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Salvar como evento da agenda… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</translation>
+    </message>
+    <message>
+        <source>Hand on the moment shown; see &lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;.</source>
+        <extracomment>A table cell.</extracomment>
+        <translation>Compartilham o momento mostrado; veja &lt;a href="#sharing"&gt;Compartilhar um horário&lt;/a&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>Pellicor#moment</name>
@@ -379,6 +399,24 @@
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>Deixe o ponteiro sobre um marcador e uma dica mostra o horário daquele local no momento mostrado e a diferença dele em relação ao GMT: &lt;i&gt;Osaka (Japan) &amp;middot; segunda-feira 15:31 &amp;middot; GMT+09:00&lt;/i&gt;. Com os marcadores dos locais no mapa ativados, todo marcador tem uma; senão, o do local escolhido e o de cada local fixado.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#panel</name>
+    <message>
+        <source>Your places in the panel</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Seus locais no painel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opções &amp;rarr; Mostrar no painel&lt;/b&gt; coloca o globo no painel da sua área de trabalho (KDE Plasma, Xfce, Cinnamon, MATE e Budgie o mostram; o GNOME, com a extensão AppIndicator). A dica e o menu do globo listam o local escolhido e os locais fixados com o horário atual, os fixados com horário de trabalho, fora do expediente ou noite. Um clique no globo mostra ou oculta a janela; o menu também encontra a próxima hora de trabalho em comum, copia os horários e fecha o Varnelo.</translation>
+    </message>
+    <message>
+        <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Enquanto o globo está no painel, fechar a janela apenas a oculta: o relógio, o despertador e seus avisos continuam, e Sair fecha o Varnelo. Onde nenhum painel aceita esses ícones, o item fica inativo e fechar a janela encerra o Varnelo como de costume. Abrir o Varnelo de novo enquanto ele roda mostra a janela já aberta.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +508,34 @@
         <source>The settings live in &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (or under &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt; when that is set). Delete the file to start afresh.</source>
         <extracomment>A paragraph.</extracomment>
         <translation>As configurações ficam em &lt;code&gt;~/.config/VizuvOrev/VizuvOrev.ini&lt;/code&gt; (ou em &lt;code&gt;$XDG_CONFIG_HOME&lt;/code&gt;, quando definida). Apague o arquivo para começar do zero.</translation>
+    </message>
+    <message>
+        <source>whether Varnelo shows in the panel;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>se o Varnelo aparece no painel;</translation>
+    </message>
+    <message>
+        <source>A logout, a shutdown or a TERM signal keeps them as closing does.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>Sair da sessão, desligar o computador ou um sinal TERM os guardam como ao fechar.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellicor#sharing</name>
+    <message>
+        <source>Handing on an hour</source>
+        <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
+        <translation>Compartilhar um horário</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opções &amp;rarr; Copiar os horários&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) coloca na área de transferência, como texto simples, o momento que o relógio mostra, pronto para colar em uma mensagem: uma linha para o local escolhido e uma para cada local fixado, cada uma com data, hora e diferença em relação a GMT, como em &lt;code&gt;Tóquio (Japão): quinta-feira, 14 de janeiro de 2027, 23:00 (GMT+09:00)&lt;/code&gt;. Depois de &lt;kbd&gt;F3&lt;/kbd&gt;, copia a hora encontrada, não a atual.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>
+        <extracomment>A paragraph.</extracomment>
+        <translation>&lt;b&gt;Opções &amp;rarr; Salvar como evento da agenda…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) salva o mesmo momento como um evento de uma hora em um arquivo que os programas de agenda abrem (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), com as linhas copiadas como descrição. Os horários são escritos em UTC, para que o evento caia no mesmo instante em qualquer fuso. Os dois itens ficam inativos enquanto o painel do despertador está à vista.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +736,16 @@ The page&apos;s heading.</extracomment>
         <source>&lt;a href=&quot;#cities&quot;&gt;Any city of the world&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
         <translation>&lt;a href=&quot;#cities&quot;&gt;Qualquer cidade do mundo&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#sharing&quot;&gt;Handing on an hour&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#sharing"&gt;Compartilhar um horário&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
+        <extracomment>A list item.</extracomment>
+        <translation>&lt;a href="#panel"&gt;Seus locais no painel&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,18 @@
         <source>Remove This City</source>
         <translation>Diese Stadt entfernen</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Zeiten kopieren</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Als Kalendertermin speichern…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>In der Leiste anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -210,6 +222,14 @@
         <source>World Time</source>
         <translatorcomment>Fenstertitel. „Weltuhr“ wie im Starter-Eintrag; „Weltzeit“ bedeutet auch UT.</translatorcomment>
         <translation>Weltuhr</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Als Kalendertermin speichern</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Kalendertermine (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -415,6 +435,26 @@
             <numerusform>Es kann höchstens %n Stadt hinzugefügt werden.</numerusform>
             <numerusform>Es können höchstens %n Städte hinzugefügt werden.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3. %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Der Kalendertermin konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,18 @@
         <source>Remove This City</source>
         <translation>Quitar esta ciudad</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copiar las horas</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Guardar como evento de calendario…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Mostrar en el panel</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -210,6 +222,14 @@
         <source>World Time</source>
         <translatorcomment>Título de la ventana, como el nombre genérico de la entrada del escritorio.</translatorcomment>
         <translation>Reloj mundial</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Guardar como evento de calendario</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Eventos de calendario (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -416,6 +436,26 @@
             <numerusform>Se puede añadir %n ciudad como máximo.</numerusform>
             <numerusform>Se pueden añadir %n ciudades como máximo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3 de %4 de %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>No se pudo guardar el evento de calendario: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,18 @@
         <source>Remove This City</source>
         <translation>Retirer cette ville</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copier les heures</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Enregistrer comme événement d’agenda…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Afficher dans le tableau de bord</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -209,6 +221,14 @@
         <source>World Time</source>
         <translatorcomment>Titre de la fenêtre, comme le nom générique de l’entrée de bureau.</translatorcomment>
         <translation>Horloge mondiale</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Enregistrer comme événement d’agenda</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Événements d’agenda (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -414,6 +434,26 @@
             <numerusform>Vous ne pouvez pas ajouter plus de %n&#xa0;ville.</numerusform>
             <numerusform>Vous ne pouvez pas ajouter plus de %n&#xa0;villes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1&#xa0;: %2 %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>L’événement d’agenda n’a pas pu être enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,18 @@
         <source>Remove This City</source>
         <translation>Rimuovi questa città</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copia gli orari</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Salva come evento del calendario…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Mostra nel pannello</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -206,6 +218,14 @@
         <source>World Time</source>
         <translatorcomment>Titolo della finestra, come il nome generico della voce del desktop («Orologio mondiale»).</translatorcomment>
         <translation>Orologio mondiale</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Salva come evento del calendario</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Eventi del calendario (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -407,6 +427,26 @@
             <numerusform>Si può aggiungere al massimo %n città.</numerusform>
             <numerusform>Si possono aggiungere al massimo %n città.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2 %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Riunione</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Impossibile salvare l’evento del calendario: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,18 @@
         <source>Remove This City</source>
         <translation>この都市を削除</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>時刻をコピー</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>カレンダーの予定として保存…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>パネルに表示</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -208,6 +220,14 @@
         <source>World Time</source>
         <translatorcomment>ウィンドウのタイトル。デスクトップ項目の一般名と同じ「世界時計」。</translatorcomment>
         <translation>世界時計</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>カレンダーの予定として保存</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>カレンダーの予定 (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -402,6 +422,26 @@
         <translation>
             <numerusform>追加できる都市は%n件までです。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %5年%4%3日 %2 %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>会議</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>カレンダーの予定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2、%3</translation>
     </message>
 </context>
 <context>

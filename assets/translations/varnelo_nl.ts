@@ -192,6 +192,18 @@
         <source>Remove This City</source>
         <translation>Deze stad verwijderen</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Tijden kopiëren</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Opslaan als agenda-afspraak…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>In het paneel tonen</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -206,6 +218,14 @@
         <source>World Time</source>
         <translatorcomment>Venstertitel, zoals de algemene naam in het bureaubladitem (‘Wereldklok’); ‘wereldtijd’ betekent ook UT.</translatorcomment>
         <translation>Wereldklok</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Opslaan als agenda-afspraak</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Agenda-afspraken (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -407,6 +427,26 @@
             <numerusform>Er kan hoogstens %n stad worden toegevoegd.</numerusform>
             <numerusform>Er kunnen hoogstens %n steden worden toegevoegd.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2 %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Vergadering</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>De agenda-afspraak kon niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

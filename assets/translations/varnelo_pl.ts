@@ -194,6 +194,18 @@
         <source>Remove This City</source>
         <translation>Usuń to miasto</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Kopiuj godziny</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Zapisz jako wydarzenie w kalendarzu…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Pokaż w panelu</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -208,6 +220,14 @@
         <source>World Time</source>
         <translatorcomment>Tytuł okna, jak nazwa ogólna we wpisie pulpitu („Zegar światowy”).</translatorcomment>
         <translation>Zegar światowy</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Zapisz jako wydarzenie w kalendarzu</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Wydarzenia kalendarza (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -417,6 +437,26 @@
             <numerusform>Można dodać najwyżej %n miasta.</numerusform>
             <numerusform>Można dodać najwyżej %n miast.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3 %4 %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Spotkanie</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Nie udało się zapisać wydarzenia w kalendarzu: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,18 @@
         <source>Remove This City</source>
         <translation>Remover esta cidade</translation>
     </message>
+    <message>
+        <source>Copy the Times</source>
+        <translation>Copiar os horários</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event…</source>
+        <translation>Salvar como evento da agenda…</translation>
+    </message>
+    <message>
+        <source>Show in the Panel</source>
+        <translation>Mostrar no painel</translation>
+    </message>
 </context>
 <context>
     <name>PinnedRow</name>
@@ -205,6 +217,14 @@
         <source>World Time</source>
         <translatorcomment>Título da janela, como o nome genérico da entrada da área de trabalho (“Relógio mundial”).</translatorcomment>
         <translation>Relógio mundial</translation>
+    </message>
+    <message>
+        <source>Save as Calendar Event</source>
+        <translation>Salvar como evento da agenda</translation>
+    </message>
+    <message>
+        <source>Calendar events (*.ics)</source>
+        <translation>Eventos da agenda (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -408,6 +428,26 @@
             <numerusform>É possível adicionar no máximo %n cidade.</numerusform>
             <numerusform>É possível adicionar no máximo %n cidades.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
+        <translation>%1: %2, %3 de %4 de %5, %6 (GMT%7)</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Reunião</translation>
+    </message>
+    <message>
+        <source>The calendar event could not be saved: %1.</source>
+        <translation>Não foi possível salvar o evento da agenda: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>

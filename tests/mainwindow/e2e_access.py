@@ -338,7 +338,7 @@ if not re.fullmatch(r"Shown moment, in \d+ min · here \w+:? ?\d\d:\d\d [ap]m", 
 wait_for(lambda: re.search(r":00 [ap]m$", time_label.description), 5,
          "the time to show the whole hour (it reads %r)" % time_label.description)
 xdotool("key", "alt+o")
-xdotool("key", "Up", "Return")  # the last item, Day and Night
+xdotool("key", "d")  # Day and Night, by its access key
 sun = wait_for(lambda: showing_named("Sunrise and sunset"), 5, "the sun's times")[0]
 print("sun:", sun.name)
 if not re.fullmatch(r"Sunrise and sunset, (Sunrise \d\d:\d\d [ap]m · Sunset \d\d:\d\d [ap]m|Sun up all day|Sun down all day)",
@@ -358,7 +358,7 @@ if not wheeled.name.startswith("Shown moment, in "):
 xdotool("key", "Home")
 wait_for(lambda: not showing_named("Shown moment"), 5, "Home to come back to now")
 xdotool("key", "alt+o")
-xdotool("key", "Up", "Return")  # Day and Night off again
+xdotool("key", "d")  # Day and Night off again
 wait_for(lambda: not showing_named("Sunrise and sunset"), 5, "the sun's times to go with Day and Night")
 print("another moment and the sun's times: by name, and gone again")
 

@@ -72,6 +72,10 @@ session_keep "$recorder"
 sleep 0.5
 
 export TZ=America/New_York LC_ALL=C QT_QPA_PLATFORM=xcb
+# A runtime folder of its own: the program meets no other running start of
+# the same user there (one program per user).
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export FAKETIME_DONT_FAKE_MONOTONIC=1
 # A sanitized build runs with libfaketime preloaded ahead of its runtime; the
 # allocator must then not read the clock, or it deadlocks inside

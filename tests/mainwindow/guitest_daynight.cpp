@@ -35,7 +35,7 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
 
     std::unique_ptr<Timebox> Open() {
-        auto window = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
+        auto window = std::make_unique<Timebox>(TimeboxServices{.appDirectory = testsupport::TestDataDir() / "timebox", .places = testsupport::PlacesIn(testsupport::TestDataDir() / "timebox"), .clock = clock, .settings = store, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .fileWriter = fakes.fileWriter, .makeStatusIcon = fakes.StatusIconMaker(), .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = fakes.MessageBox()});
         window->show();
         return window;
     }
@@ -61,17 +61,24 @@ TEST_F(DayNight, TheItemFollowsTheMarkersAndPinWithASeparatorBefore) {
     auto window = Open();
     const QList<QAction*> items = ui(window).mOptions()->actions();
     const qsizetype markers = items.indexOf(ui(window).mMarkers());
-    ASSERT_EQ(items.size(), markers + 9);
+    ASSERT_EQ(items.size(), markers + 12);
     // Adding and removing a city come between the markers and the pin.
     EXPECT_EQ(items[markers + 1]->objectName(), "mAddCity");
     EXPECT_EQ(items[markers + 2]->objectName(), "mRemoveCity");
     EXPECT_EQ(items[markers + 3]->objectName(), "mPin");
     EXPECT_TRUE(items[markers + 4]->isSeparator());
     EXPECT_EQ(items[markers + 5], ui(window).mDayNight());
+    EXPECT_EQ(items[markers + 6]->objectName(), "mPanel");
+    EXPECT_TRUE(items[markers + 6]->isCheckable());
     // Then, after a separator, the two searches for a shared working hour.
-    EXPECT_TRUE(items[markers + 6]->isSeparator());
-    EXPECT_EQ(items[markers + 7]->objectName(), "mNextShared");
-    EXPECT_EQ(items[markers + 8]->objectName(), "mPreviousShared");
+    EXPECT_TRUE(items[markers + 7]->isSeparator());
+    EXPECT_EQ(items[markers + 8]->objectName(), "mNextShared");
+    EXPECT_EQ(items[markers + 9]->objectName(), "mPreviousShared");
+    // And what is handed on of the hour found.
+    EXPECT_EQ(items[markers + 10]->objectName(), "mCopyTimes");
+    EXPECT_EQ(items[markers + 10]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(items[markers + 11]->objectName(), "mSaveCalendar");
+    EXPECT_EQ(items[markers + 11]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(ui(window).mDayNight()->objectName(), "mDayNight");
     EXPECT_EQ(ui(window).mDayNight()->text(), "&Day and Night");
     EXPECT_TRUE(ui(window).mDayNight()->isCheckable());

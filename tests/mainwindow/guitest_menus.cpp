@@ -57,7 +57,7 @@ protected:
     testsupport::WindowServices fakes;  // declared first: outlives the window
     void SetUp() override {
         ASSERT_TRUE(appFolder_.isValid());
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appFolder_.path().toStdString(), .places = testsupport::PlacesIn(appFolder_.path().toStdString()), .clock = fakes.clock, .settings = settings_, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = launcher_, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [this](const QString& text, const QString& caption) {
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appFolder_.path().toStdString(), .places = testsupport::PlacesIn(appFolder_.path().toStdString()), .clock = fakes.clock, .settings = settings_, .zones = *fakes.zones, .wavePlayer = fakes.wavePlayer, .notifier = fakes.notifier, .launcher = launcher_, .workWeek = fakes.workWeek, .fileWriter = fakes.fileWriter, .makeStatusIcon = fakes.StatusIconMaker(), .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [this](const QString& text, const QString& caption) {
             messages_.push_back(caption + QStringLiteral(": ") + text);
         }});
         window_->show();

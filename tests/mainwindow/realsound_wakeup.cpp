@@ -98,7 +98,7 @@ protected:
     void Open(const std::filesystem::path& appDirectory, toolkit::WavePlayer* player) {
         // The window's own player: the desktop's sound server, as main.cpp makes it.
         clock_.Set(MakeDate(2026, 6, 15) + MakeTime(6, 59, 58));
-        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appDirectory, .places = testsupport::PlacesIn(appDirectory), .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player != nullptr ? *player : ownPlayer_, .notifier = notifier_, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [](const QString&, const QString&) {}});
+        window_ = std::make_unique<Timebox>(TimeboxServices{.appDirectory = appDirectory, .places = testsupport::PlacesIn(appDirectory), .clock = clock_, .settings = fakes.settings, .zones = *fakes.zones, .wavePlayer = player != nullptr ? *player : ownPlayer_, .notifier = notifier_, .launcher = fakes.launcher, .workWeek = fakes.workWeek, .fileWriter = fakes.fileWriter, .makeStatusIcon = fakes.StatusIconMaker(), .words = fakes.Words(), .shortTimePattern = toolkit::ShortTimePattern(), .messageBox = [](const QString&, const QString&) {}});
         window_->BuildWakeupPanel();  // the tests work its controls directly
         ui(window_).Timer1()->SetEnabled(false);
         window_->show();

@@ -22,9 +22,11 @@
 
 #include "fake_clock.h"
 #include "fake_services.h"
+#include "fake_statusicon.h"
 #include "test_places.h"
 #include "mainwindow/timebox.h"
 #include "toolkit/controls.h"
+#include "toolkit/filewriter.h"
 #include "toolkit/hostlocale.h"
 #include "toolkit/translations.h"
 #include "toolkit/timer.h"
@@ -43,10 +45,26 @@ struct WindowServices {
     FakeLauncher launcher;
     // Like the tz database, the real weeks: zone.tab and ICU's week data.
     toolkit::IcuWorkWeek workWeek;
+    // The real writer: a test that saves picks a temporary folder.
+    toolkit::DiskFileWriter fileWriter;
     // The plain logic's words through the catalogues installed when the
     // window opens, as the program makes them: English unless a test
     // installs one.
     windowlogic::Words words;
+    // The status icon the window made (nullptr: none yet), and its menu's
+    // commands.
+    FakeStatusIcon* statusIcon = nullptr;
+    QList<QAction*> statusIconItems;
+    bool panelAvailable = true;  // what the icon made will answer
+    std::function<std::unique_ptr<toolkit::StatusIcon>(const QIcon&, QList<QAction*>)> StatusIconMaker() {
+        return [this](const QIcon&, QList<QAction*> items) {
+            auto made = std::make_unique<FakeStatusIcon>();
+            made->available = panelAvailable;
+            statusIcon = made.get();
+            statusIconItems = std::move(items);
+            return made;
+        };
+    }
     // Message boxes the window showed: text and caption, oldest first.
     std::vector<std::pair<QString, QString>> messages;
 
@@ -69,6 +87,8 @@ struct WindowServices {
                 .notifier = notifier,
                 .launcher = launcher,
                 .workWeek = workWeek,
+                .fileWriter = fileWriter,
+                .makeStatusIcon = StatusIconMaker(),
                 .words = Words(),
                 .shortTimePattern = toolkit::ShortTimePattern(),
                 .messageBox = MessageBox()};

@@ -211,15 +211,21 @@ protected:
 
     // Starts the copied program with a German desktop, its output in `log`.
     static pid_t Start(const fs::path& config, const fs::path& log) {
+        // A runtime folder of its own: the program meets no other running
+        // start of the same user there (one program per user).
+        const fs::path runtime = config / "runtime";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string_view variable(*entry);
             const bool ours = variable.starts_with("QT_QPA_PLATFORM=") || variable.starts_with("LANGUAGE=") ||
-                              variable.starts_with("LC_ALL=") || variable.starts_with("XDG_CONFIG_HOME=");
+                              variable.starts_with("LC_ALL=") || variable.starts_with("XDG_CONFIG_HOME=") ||
+                              variable.starts_with("XDG_RUNTIME_DIR=");
             if (!ours) environment.emplace_back(variable);
         }
         environment.insert(environment.end(), {"QT_QPA_PLATFORM=offscreen", "LANGUAGE=de", "LC_ALL=C.UTF-8",
-                                               "XDG_CONFIG_HOME=" + config.string()});
+                                               "XDG_CONFIG_HOME=" + config.string(), "XDG_RUNTIME_DIR=" + runtime.string()});
         std::vector<char*> envp;
         for (std::string& variable : environment) envp.push_back(variable.data());
         envp.push_back(nullptr);
@@ -278,9 +284,10 @@ TEST_P(DamagedCatalogue, ProgramStartsAndStaysUp) {
     EXPECT_TRUE(windowBuilt) << GetParam().name;
     EXPECT_FALSE(exited) << GetParam().name << ": the program ended by itself, status " << status;
     if (!exited) {
+        // A TERM ends the program in order, its settings saved, as File > Exit does.
         kill(pid, SIGTERM);
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << GetParam().name << ": status " << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << GetParam().name << ": status " << status;
     }
     const std::string output = ReadFile(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << GetParam().name << ":\n" << output;

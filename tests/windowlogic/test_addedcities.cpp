@@ -97,7 +97,7 @@ protected:
 TEST_F(AddedCities, ACityGoesToTheEndOfTheListWithItsZonesTimeAcrossTheSkippedHour) {
     // Chicago's clocks skip 02:00-02:59 on 14 March 2027: a minute before and after.
     const std::int64_t before = GmtSeconds(2027, 3, 14, 7, 59, 0);
-    TimeboxModel& model = Start({"0", "2", "0", {}, {}}, before);
+    TimeboxModel& model = Start({"0", "2", "0", {}, {}, {}}, before);
     const std::uint64_t revision = model.View().banner.placesRevision;
     const TimeboxView& view = Add(Milwaukee(), before);
     ASSERT_EQ(model.Places().size(), shipped_.size() + 1);
@@ -124,7 +124,7 @@ TEST_F(AddedCities, ACityGoesToTheEndOfTheListWithItsZonesTimeAcrossTheSkippedHo
 
 TEST_F(AddedCities, FoundResultsShowRegionCountryAndTimeAndAreNamedWhole) {
     const std::int64_t now = GmtSeconds(2027, 1, 1, 0, 0, 0);  // the first minute of a year
-    TimeboxModel& model = Start({"0", "1", "0", {}, {}}, now);
+    TimeboxModel& model = Start({"0", "1", "0", {}, {}, {}}, now);
     EXPECT_EQ(model.OpenFinder(At(now)).effects.focus, TimeboxView::Focus::CityField);
     const std::uint64_t before = model.View().finder.resultsRevision;
     const TimeboxView& view = model.FoundCities(
@@ -151,7 +151,7 @@ TEST_F(AddedCities, FoundResultsShowRegionCountryAndTimeAndAreNamedWhole) {
 
 TEST_F(AddedCities, AShippedPlaceOrACityAlreadyAddedIsSelectedAndNothingAdded) {
     const std::int64_t now = GmtSeconds(2027, 6, 1, 12, 0, 0);
-    TimeboxModel& model = Start({"0", "2", "0", {}, {}}, now);
+    TimeboxModel& model = Start({"0", "2", "0", {}, {}, {}}, now);
     // London, where the shipped London's marker is.
     const TimeboxView& london =
         Add(CityOf("London", "England", "Europe/London", 51.50853, -0.12574, "United Kingdom", "GB"), now);
@@ -165,7 +165,7 @@ TEST_F(AddedCities, AShippedPlaceOrACityAlreadyAddedIsSelectedAndNothingAdded) {
 
 TEST_F(AddedCities, TheFiftyFirstIsRefusedWithTheMessage) {
     const std::int64_t now = GmtSeconds(2027, 6, 1, 12, 0, 0);
-    TimeboxModel& model = Start({"0", "2", "0", {}, {}}, now);
+    TimeboxModel& model = Start({"0", "2", "0", {}, {}, {}}, now);
     for (int at = 0; at < 50; ++at)
         Add(CityOf("Town " + std::to_string(at), "Wisconsin", "America/Chicago", 43, -88 + at * 0.01), now);
     ASSERT_EQ(model.Places().size(), shipped_.size() + 50);
@@ -178,7 +178,7 @@ TEST_F(AddedCities, TheFiftyFirstIsRefusedWithTheMessage) {
 
 TEST_F(AddedCities, RemovingDropsItsPinShiftsTheLaterPinsAndSelectsThePlaceBefore) {
     const std::int64_t now = GmtSeconds(2027, 6, 1, 12, 0, 0);
-    TimeboxModel& model = Start({"0", "2", "0", {}, {}}, now);
+    TimeboxModel& model = Start({"0", "2", "0", {}, {}, {}}, now);
     EXPECT_FALSE(model.View().menus.canRemoveCity);
     Add(Milwaukee(), now);
     model.TogglePin(At(now));
@@ -205,7 +205,7 @@ TEST_F(AddedCities, RemovingDropsItsPinShiftsTheLaterPinsAndSelectsThePlaceBefor
 
 TEST_F(AddedCities, ARestartFindsTheCitiesTheirPinsAndTheSelectionAgain) {
     const std::int64_t now = GmtSeconds(2027, 6, 1, 12, 0, 0);
-    TimeboxModel& model = Start({"0", "2", "0", {}, {}}, now);
+    TimeboxModel& model = Start({"0", "2", "0", {}, {}, {}}, now);
     Add(CityOf("Kraków", "Lesser Poland", "Europe/Warsaw", 50.06143, 19.93658, "Poland", "PL"), now);
     Add(CityOf("Ōsaki, \"Miyagi\"", "Miyagi, Japan", "Asia/Tokyo", 38.58, 140.95, "日本", "JP"), now);
     model.TogglePin(At(now));
@@ -216,7 +216,7 @@ TEST_F(AddedCities, ARestartFindsTheCitiesTheirPinsAndTheSelectionAgain) {
     // Stored again with a bad entry before them: "Default" counts without it.
     std::vector<std::string> cities = {"Nowhere\tNo/Such_Zone\tXX\t1\t1"};
     cities.insert(cities.end(), saved.cities.begin(), saved.cities.end());
-    TimeboxModel& again = Start({std::to_string(saved.row), "2", "0", saved.pinned, cities}, now);
+    TimeboxModel& again = Start({std::to_string(saved.row), "2", "0", saved.pinned, cities, {}}, now);
     ASSERT_EQ(again.Places().size(), shipped_.size() + 2);
     EXPECT_EQ(again.View().banner.place, "Ōsaki, \"Miyagi\" (Miyagi, Japan, 日本)");
     ASSERT_EQ(again.View().pinned.size(), 1U);

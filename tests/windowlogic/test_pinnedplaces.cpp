@@ -66,7 +66,7 @@ protected:
     // Started on `selected` with `pinned` stored, in the 12-hour format.
     TimeboxModel& Start(const std::string& selected, std::vector<std::string> pinned, std::int64_t now) {
         model_.emplace(places_, zones_, weeks_, host_, testsupport::EnglishWords(), "hh:mm", 600);
-        model_->Start({std::to_string(Row(selected)), "1", "0", std::move(pinned), {}}, At(now));
+        model_->Start({std::to_string(Row(selected)), "1", "0", std::move(pinned), {}, {}}, At(now));
         return *model_;
     }
     windowlogic::WorkingPlace Place(const std::string& text) {

@@ -53,7 +53,7 @@ protected:
     // Started on a place in the 24-hour format.
     TimeboxModel& Start(int row, std::int64_t now, const char* format = "2") {
         model_.emplace(places_, zones_, weeks_, host_, testsupport::EnglishWords(), "hh:mm", 600);
-        model_->Start({std::to_string(row), format, "0", {}, {}}, At(now));
+        model_->Start({std::to_string(row), format, "0", {}, {}, {}}, At(now));
         return *model_;
     }
 
@@ -283,14 +283,15 @@ TEST(Words, EveryWordIsTranslated) {
         &words.wakeupWillOccur, &words.placeTime, &words.wakeupCall, &words.missed, &words.alarmInPlace,
         &words.later, &words.earlier, &words.now, &words.here, &words.sunriseAndSunset, &words.sunriseNoSunset,
         &words.sunUpAllDay, &words.sunDownAllDay, &words.pinnedPlace, &words.workingHours, &words.offHours,
-        &words.night, &words.invalidAlarmTime};
+        &words.night, &words.invalidAlarmTime, &words.copiedTimesLine, &words.meeting, &words.calendarNotSaved,
+        &words.panelPlace, &words.panelPinnedPlace};
     const std::vector<const windowlogic::Counted*> counted = {
         &words.minutesLate, &words.days,           &words.hours,
         &words.minutes,     &words.tooManyPinned, &words.noSharedHourNext,
         &words.noSharedHourPrevious, &words.tooManyCities};
     // A member added to Words but not to the lists above fails here.
     static_assert(sizeof(windowlogic::Words) ==
-                  23 * sizeof(std::string) + 8 * sizeof(windowlogic::Counted));
+                  28 * sizeof(std::string) + 8 * sizeof(windowlogic::Counted));
     for (const std::string* text : texts) {
         EXPECT_EQ(text->front(), '<') << *text;
         EXPECT_EQ(text->find('#'), std::string::npos) << *text;

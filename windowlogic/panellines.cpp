@@ -1,0 +1,40 @@
+#include "panellines.h"
+
+#include <algorithm>
+
+#include "placeoffset.h"
+#include "timecalc/format.h"
+#include "timecalc/instant.h"
+#include "toolkit/workweek.h"
+#include "workinghours.h"
+
+namespace windowlogic {
+
+const std::vector<std::string>& PanelLines::Show(bool on, std::int64_t now, int selected,
+                                                 const std::vector<int>& pins, const std::string& hourMinutePattern) {
+    Shown asked{on, on ? timecalc::FloorDiv(now, timecalc::kSecondsPerMinute) : 0, selected, pins, hourMinutePattern};
+    if (asked == shown_) return lines_;
+    shown_ = std::move(asked);
+    lines_.clear();
+    if (!on) return lines_;
+    const int count = static_cast<int>(places_.size());
+    if (selected >= 0 && selected < count) lines_.push_back(Line(selected, now, hourMinutePattern, false));
+    for (const int index : pins)
+        if (index != selected && index >= 0 && index < count) lines_.push_back(Line(index, now, hourMinutePattern, true));
+    return lines_;
+}
+
+std::string PanelLines::Line(int index, std::int64_t now, const std::string& pattern, bool withBand) const {
+    const Place& place = places_[static_cast<std::size_t>(index)];
+    const int offset = PlaceOffsetAt(place, now, &zones_).zoneBias;
+    const std::int64_t local = now + timecalc::kSecondsPerMinute * offset;
+    const std::string time = timecalc::Format(timecalc::SerialOfSeconds(local), pattern);
+    if (!withBand) return Fill(words_.panelPlace, {place.name, time});
+    const Band band = BandOf(local, workWeek_.WeekendOf(place.country));
+    const std::string& word = band == Band::WorkingHours ? words_.workingHours
+                              : band == Band::Night      ? words_.night
+                                                         : words_.offHours;
+    return Fill(words_.panelPinnedPlace, {place.name, time, word});
+}
+
+}  // namespace windowlogic
