@@ -19,6 +19,27 @@ constexpr std::int64_t kNightStart = 22 * kSecondsPerHour;
 // Weekday of a day counted from 1970-01-01, a Thursday: 0 Sunday to 6 Saturday.
 int WeekdayOf(std::int64_t day) { return static_cast<int>(timecalc::FloorMod(day + 4, 7)); }
 
+// Of places whose working hours were met (working[place][hour]), the one
+// that shares the fewest hours with the others: the smallest sum, over the
+// others, of the hours it shares with each; on a tie the earlier place.
+int FewestShared(const std::vector<std::vector<bool>>& working) {
+    int found = -1;
+    long fewest = -1;
+    for (std::size_t place = 0; place < working.size(); ++place) {
+        long shared = 0;
+        for (std::size_t other = 0; other < working.size(); ++other) {
+            if (other == place) continue;
+            for (std::size_t at = 0; at < working[place].size(); ++at)
+                shared += working[place][at] && working[other][at] ? 1 : 0;
+        }
+        if (fewest < 0 || shared < fewest) {
+            fewest = shared;
+            found = static_cast<int>(place);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 Band BandOf(std::int64_t localSeconds, toolkit::Weekend weekend) {
@@ -65,22 +86,7 @@ SharedHour FindSharedHour(std::int64_t from, bool forwards, const std::vector<ti
         }
         if (all) return {hour, -1};
     }
-    // None: the place that shares the fewest hours with the others.
-    SharedHour none;
-    long fewest = -1;
-    for (std::size_t place = 0; place < count; ++place) {
-        long shared = 0;
-        for (std::size_t other = 0; other < count; ++other) {
-            if (other == place) continue;
-            for (std::size_t at = 0; at < working[place].size(); ++at)
-                shared += working[place][at] && working[other][at] ? 1 : 0;
-        }
-        if (fewest < 0 || shared < fewest) {
-            fewest = shared;
-            none.fewest = static_cast<int>(place);
-        }
-    }
-    return none;
+    return {std::nullopt, FewestShared(working)};
 }
 
 }  // namespace windowlogic
