@@ -146,20 +146,33 @@ bool Banner::Show(const windowlogic::TimeboxView::Banner& view) {
         const QSignalBlocker quiet(Combo1_);
         Combo1_->SetListIndex(view.row);
     }
-    const auto show = [](toolkit::Label* label, const std::string& text) {
+    // Each text converted and compared only when it differs from the one
+    // last shown, so a tick that changes no text only compares.
+    const auto show = [](toolkit::Label* label, const std::string& text, std::string& shown) {
+        if (text == shown) return false;
+        shown = text;
         const QString caption = QString::fromStdString(text);
-        if (caption != label->Caption()) label->SetCaption(caption);
+        if (caption == label->Caption()) return false;
+        label->SetCaption(caption);
+        return true;
     };
-    show(cboText_, view.place);
-    const bool timeChanged = QString::fromStdString(view.time) != TimeLabel_->Caption();
-    show(TimeLabel_, view.time);
-    show(DSTlabel_, view.daylight);
-    ShowSecondLine(QString::fromStdString(view.moment), QString::fromStdString(view.sun));
+    show(cboText_, view.place, shownPlace_);
+    const bool timeChanged = show(TimeLabel_, view.time, shownTime_);
+    show(DSTlabel_, view.daylight, shownDaylight_);
+    if (!secondLineShown_ || view.moment != shownMoment_ || view.sun != shownSun_) {
+        secondLineShown_ = true;
+        shownMoment_ = view.moment;
+        shownSun_ = view.sun;
+        ShowSecondLine(QString::fromStdString(view.moment), QString::fromStdString(view.sun));
+    }
     ShowGlobe(view.globeFrame);
     return timeChanged;
 }
 
-void Banner::ClearTime() { TimeLabel_->SetCaption(QString()); }
+void Banner::ClearTime() {
+    TimeLabel_->SetCaption(QString());
+    shownTime_.clear();
+}
 
 void Banner::ShowSecondLine(const QString& moment, const QString& sun) {
     if (moment == ShownMoment_->Caption() && sun == SunTimes_->Caption() &&

@@ -76,6 +76,13 @@ private:
     toolkit::Label* SunTimes_;     // the second line: sunrise and sunset, with Day and Night
     int lastGlobeFrame_ = 0;  // LastGlobeFrame: [189:212]; 0: none yet
     bool listCanOpen_ = true;
+    // The texts last shown, as the view gave them.
+    std::string shownPlace_;
+    std::string shownTime_;
+    std::string shownDaylight_;
+    std::string shownMoment_;
+    std::string shownSun_;
+    bool secondLineShown_ = false;  // the second line shown once
 };
 
 }  // namespace mainwindow

@@ -49,6 +49,9 @@ BiasStripView::BiasStripView(QWidget* surface) : QObject(surface) {
 }
 
 void BiasStripView::Show(const std::array<std::string, 3>& shown) {
+    // A tick that changes no text only compares.
+    if (shown == shownTexts_ && painted_) return;
+    shownTexts_ = shown;
     const std::array<QString, 3> texts{QString::fromStdString(shown[0]), QString::fromStdString(shown[1]),
                                        QString::fromStdString(shown[2])};
     if (texts == texts_ && painted_) return;

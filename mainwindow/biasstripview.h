@@ -37,6 +37,7 @@ private:
     std::array<QString, 3> texts_;
     bool painted_ = false;  // Show has laid the segments out once
     windowlogic::BiasStripLayout layout_;  // where Show put them
+    std::array<std::string, 3> shownTexts_;  // the texts last given
 };
 
 }  // namespace mainwindow

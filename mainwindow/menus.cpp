@@ -91,6 +91,9 @@ QAction* Menus::Item(QMenu* owner, const char* name, const char* caption, bool c
 }
 
 void Menus::Show(const windowlogic::TimeboxView::Menus& view) {
+    // A tick that changes nothing only compares.
+    if (shown_ == view) return;
+    shown_ = view;
     for (std::size_t index = 0; index < mFormat_.size(); ++index)
         mFormat_[index]->setChecked(static_cast<int>(index) == view.format);
     mWakeup_->setChecked(view.wakeup);

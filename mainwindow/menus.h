@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <optional>
 
 #include "windowlogic/timeboxview.h"
 
@@ -72,6 +73,7 @@ private:
     QAction* mPreviousShared_ = nullptr;
     QAction* mCopyTimes_ = nullptr;
     QAction* mSaveCalendar_ = nullptr;
+    std::optional<windowlogic::TimeboxView::Menus> shown_;  // the state last shown
 };
 
 }  // namespace mainwindow

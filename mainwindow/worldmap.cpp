@@ -131,8 +131,11 @@ void WorldMap::Show(const windowlogic::TimeboxView::Map& view) {
     // In front of the wakeup panel again once it is put away.
     if (view.inFront && !inFront_) Picture1_->raise();
     inFront_ = view.inFront;
-    const QString place = QString::fromStdString(view.place);
-    if (place != Picture1_->accessibleDescription()) Picture1_->setAccessibleDescription(place);
+    if (view.place != shownPlace_) {
+        shownPlace_ = view.place;
+        const QString place = QString::fromStdString(view.place);
+        if (place != Picture1_->accessibleDescription()) Picture1_->setAccessibleDescription(place);
+    }
     if (view.markersRevision != markersRevision_) {
         markersRevision_ = view.markersRevision;
         if (toolkit::KeptSurface* layer = Picture1_->Surface()) {

@@ -10,6 +10,7 @@
 
 #include <QRectF>
 #include <QSize>
+#include <string>
 #include <vector>
 #include <cstdint>
 
@@ -66,6 +67,7 @@ private:
 
     std::uint64_t nightRevision_ = 0;    // of the shading shown
     bool inFront_ = true;                // in front of the wakeup panel
+    std::string shownPlace_;             // the description last given
 };
 
 }  // namespace mainwindow

@@ -82,6 +82,7 @@ struct TimeboxView {
         bool canRemoveCity = false;  // "Remove This City" active: an added city selected, the panel behind
         bool canShare = true;    // Copy the Times and Save as Calendar Event active (not while the wakeup panel is in front)
         bool panelIcon = false;  // "Show in the Panel" checked: the status icon wanted
+        bool operator==(const Menus&) const = default;
     } menus;
     // The find box over the map: a city typed by its name, and the cities found.
     struct Finder {
