@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/counting_zones.h"
 #include "tests/support/english_words.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_places.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using testsupport::CountingZones;
+
 using testsupport::GmtSeconds;
 using windowlogic::TimeboxModel;
 
@@ -32,17 +35,6 @@ class HostAtGmt final : public toolkit::Clock {
 public:
     timecalc::HostReading Read() const override { return {}; }
     timecalc::HostReading At(std::int64_t gmtSeconds) const override { return {gmtSeconds, 0}; }
-};
-
-// The system's tz database, counting the questions asked of it.
-class CountingZones final : public toolkit::ZoneDatabase {
-public:
-    std::optional<toolkit::ZoneState> StateAt(std::string_view name, std::int64_t gmtSeconds) override {
-        ++questions;
-        return system.StateAt(name, gmtSeconds);
-    }
-    toolkit::SystemZoneDatabase system;
-    int questions = 0;
 };
 
 timecalc::HostReading At(std::int64_t gmtSeconds) { return {gmtSeconds, 0}; }
