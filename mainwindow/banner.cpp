@@ -27,6 +27,7 @@ constexpr int kPlaceTop = 210;
 constexpr int kArrowTop = 240;
 constexpr int kPlaceTopOverSecondLine = 30;
 constexpr int kArrowTopOverSecondLine = 60;
+constexpr qreal kSmallestPoints = 7;  // a long place is set no smaller (readable Latin text)
 // The second line: level with DSTlabel, from the name's left edge.
 constexpr int kSecondLineLeft = 1320;
 constexpr int kSecondLineTop = 380;
@@ -82,6 +83,9 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     cboText_->setFont(toolkit::SansFont(9.75, true));
     cboText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(cboText_, Qt::white);
+    // A long place (an added city's name runs to some 80 characters) is set
+    // smaller, then cut; its accessible name stays whole.
+    cboText_->SetFittedCaption(9.75, kSmallestPoints);
     cboText_->SetCaption(QStringLiteral("Label1"));
 
     Combo1_ = new toolkit::ListBox(surface);

@@ -38,6 +38,8 @@ WakeupPanel::WakeupPanel(QWidget* parent) : QGroupBox(parent) {
     Label1_->setFont(toolkit::SansFont(kLabel1Points, true));
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setWordWrap(true);
+    // A long name gets a smaller font, and past the smallest is cut short.
+    Label1_->SetFittedCaption(kLabel1Points, kLabel1SmallestPoints);
 
     Image2_ = new toolkit::Image(this);
     Image2_->setObjectName(QStringLiteral("Image2"));
@@ -136,13 +138,9 @@ void WakeupPanel::Show(const windowlogic::TimeboxView::Panel& view) {
     Command1_->setEnabled(view.buttons.cancel);
     Command2_->setEnabled(view.buttons.snooze);
     const QString caption = QString::fromStdString(view.caption);
-    if (caption != Label1_->Caption()) {
-        // The place's name on a line of its own (a label shows no carriage
-        // return), whole: a long name gets a smaller font.
-        Label1_->setFont(toolkit::SansFont(kLabel1Points, true));
-        Label1_->SetCaption(caption);
-        toolkit::ShrinkFontToFit(Label1_, kLabel1SmallestPoints);
-    }
+    // The place's name on a line of its own (a label shows no carriage
+    // return); the label fits it.
+    if (caption != Label1_->Caption()) Label1_->SetCaption(caption);
 }
 
 void WakeupPanel::FocusAlarmTime() { AlarmTime_->setFocus(Qt::OtherFocusReason); }

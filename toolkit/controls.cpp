@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -49,6 +50,7 @@ void Label::SetBorder(bool single) {
     border_ = single;
     setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
     setLineWidth(1);
+    if (fitPoints_ > 0) FitCaption();
 }
 
 void Label::SetAutoSize(bool on) {
@@ -66,7 +68,9 @@ void Label::FitToText() {
 }
 
 void Label::SetCaption(const QString& caption) {
+    caption_ = caption;
     setText(caption);
+    if (fitPoints_ > 0) FitCaption();
     if (captionDescribes_) ShowCaptionToScreenReaders();
     if (autoSize_) FitToText();
 }
@@ -87,8 +91,38 @@ QString AccessibleNameWithValue(const QString& name, const QString& value) {
 void Label::ShowCaptionToScreenReaders() {
     // Screen readers announce a label by its name: the name carries the
     // value, and the description repeats it for those that read both.
-    setAccessibleName(AccessibleNameWithValue(accessibleCaption_, text()));
-    setAccessibleDescription(text());
+    setAccessibleName(AccessibleNameWithValue(accessibleCaption_, caption_));
+    setAccessibleDescription(caption_);
+}
+
+void Label::SetFittedCaption(qreal points, qreal minPoints) {
+    fitPoints_ = points;
+    fitMinPoints_ = minPoints;
+    FitCaption();
+}
+
+void Label::FitCaption() {
+    // A label with no accessible caption is named by its text: the whole one.
+    if (!captionDescribes_) setAccessibleName(QString(caption_).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    QFont font = this->font();
+    font.setPointSizeF(fitPoints_);
+    setFont(font);
+    setText(caption_);
+    if (caption_.isEmpty()) return;
+    const int room = contentsRect().width() - 2 * margin();
+    if (wordWrap()) {
+        if (ShrinkFontToFit(this, fitMinPoints_)) return;
+        const QFontMetrics metrics(this->font());
+        QStringList lines = caption_.split(QLatin1Char('\n'));
+        for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room);
+        setText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    while (QFontMetricsF(font).horizontalAdvance(caption_) > room && font.pointSizeF() - 0.25 >= fitMinPoints_)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    setFont(font);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(caption_) > room) setText(metrics.elidedText(caption_, Qt::ElideRight, room));
 }
 
 bool TextFitsLabel(const QLabel* label) {
@@ -298,6 +332,19 @@ void ListBox::FitNow() {
     const int frame = 2 * frameWidth();
     const int rows = std::max(1, (height() - frame) / row);
     resize(width(), frame + rows * row);
+    // Every row as wide as the list's inside, so one too wide shows cut with
+    // an ellipsis; its tooltip and accessible text keep it whole.
+    const int scrollBar = count() > rows ? verticalScrollBar()->sizeHint().width() : 0;
+    const int inside = width() - frame - scrollBar;
+    const int room = inside - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    setTextElideMode(Qt::ElideRight);
+    const QFontMetrics metrics(font());
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem* entry = item(i);
+        entry->setSizeHint(QSize(inside, row));
+        entry->setData(Qt::AccessibleTextRole, entry->text());
+        entry->setToolTip(metrics.horizontalAdvance(entry->text()) > room ? entry->text() : QString());
+    }
 }
 
 QString ListBox::List(int index) const {

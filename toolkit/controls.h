@@ -57,7 +57,14 @@ public:
     void SetAutoSize(bool on);
     // Sets the caption; with auto size on, the label fits it afterwards.
     void SetCaption(const QString& caption);
-    QString Caption() const { return text(); }
+    // The whole caption, even where the label shows it cut short.
+    QString Caption() const { return caption_; }
+    // From now on each caption is fitted into the label: shown in `points`
+    // if it fits, else a quarter point at a time smaller down to minPoints,
+    // else cut with an ellipsis. Caption() and the accessible name keep it
+    // whole. A word-wrapping label keeps its lines and cuts each one too
+    // wide (its text should break only where it means to).
+    void SetFittedCaption(qreal points, qreal minPoints);
     // Gives the label an accessible name that says what it shows, e.g.
     // "Place time"; from then on its name carries its caption too ("Place
     // time, Sunday 04:09 pm"), kept current as the caption changes, and the
@@ -76,7 +83,11 @@ protected:
 
 private:
     void ShowCaptionToScreenReaders();
+    void FitCaption();
+    QString caption_;
     QString accessibleCaption_;  // the fixed start of the accessible name
+    qreal fitPoints_ = 0;        // with SetFittedCaption: the caption's size
+    qreal fitMinPoints_ = 0;     // and its smallest
     // Resizes the label to its text, keeping the edges SetAutoSize names.
     void FitToText();
     bool border_ = false;
@@ -204,7 +215,8 @@ public:
     // but as tall as a whole number of rows, so no row shows cut off at the
     // bottom. For a list whose horizontal scroll bar is off. The rows are
     // measured when the list shows, so a list that stays hidden never loads
-    // its font.
+    // its font. Each row is then as wide as the list: a row too wide shows
+    // cut with an ellipsis, its whole text its tooltip and accessible text.
     void FitWholeRows();
 
 signals:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mainwindow/timebox.h"
 #include "tests/support/fake_citydata.h"
@@ -21,6 +23,7 @@
 #include "tests/support/tz_reference.h"
 #include "tests/support/window_fixture.h"
 #include "timecalc/serialdate.h"
+#include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 #include "windowlogic/cityplaces.h"
 
@@ -203,3 +206,76 @@ TEST_F(CitiesWindow, FiftyFirstIsRefusedWithTheMessageBox) {
 }
 
 }  // namespace
+
+// A city with the longest kind of list text is shown smaller, then cut with
+// an ellipsis, where it does not fit: never below a readable size, never
+// past its control, and its whole text stays what screen readers hear.
+TEST_F(CitiesWindow, ALongCitysTextIsSetSmallerThenCutButItsAccessibleNameStaysWhole) {
+    testsupport::FakeCityData data(std::vector<toolkit::City>{
+        testsupport::TestCity("Llanfairpwllgwyngyll", "Wales", "United Kingdom of Great Britain and Northern Ireland",
+                              "GB", "Europe/London", 53.2229, -4.2046, 3107)});
+    const QString whole =
+        QStringLiteral("Llanfairpwllgwyngyll (Wales, United Kingdom of Great Britain and Northern Ireland)");
+    fakes.clock.Set(MakeDate(2027, 6, 15) + MakeTime(12, 0, 0));
+    Timebox& window = Open(&data);
+    Type(Qt::Key_F, Qt::ControlModifier);
+    Type("Llanfair");
+    ASSERT_TRUE(ResultsShown());
+    Type(Qt::Key_Return);
+    ASSERT_EQ(ui(window).Combo1()->ListIndex(), kFixturePlaces);
+
+    // Shown whole, or at the smallest size cut with an ellipsis.
+    const auto showsFitted = [](const QLabel* label, const QString& whole, const QString& text, qreal smallest) {
+        EXPECT_GE(label->font().pointSizeF(), smallest);
+        if (text != whole) {
+            EXPECT_EQ(label->font().pointSizeF(), smallest);
+            EXPECT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+            EXPECT_TRUE(whole.startsWith(text.chopped(1))) << text.toStdString();
+        }
+    };
+    toolkit::Label* place = ui(window).cboText();
+    EXPECT_EQ(place->Caption(), whole);
+    showsFitted(place, whole, place->text(), 7);
+    EXPECT_NE(place->text(), whole);  // too long even at 7 points
+    EXPECT_LE(QFontMetrics(place->font()).horizontalAdvance(place->text()), place->contentsRect().width());
+    EXPECT_TRUE(place->accessibleName().endsWith(whole)) << place->accessibleName().toStdString();
+
+    // The list: its row cut by the view, its whole text the row's tooltip and accessible text.
+    QTest::mouseClick(place, Qt::LeftButton);
+    toolkit::ListBox* list = ui(window).Combo1();
+    ASSERT_TRUE(list->isVisible());
+    QListWidgetItem* row = list->item(kFixturePlaces);
+    EXPECT_EQ(row->text(), whole);
+    EXPECT_EQ(row->toolTip(), whole);
+    EXPECT_EQ(row->data(Qt::AccessibleTextRole).toString(), whole);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+    EXPECT_LE(list->visualItemRect(row).right(), list->viewport()->width());
+    EXPECT_TRUE(list->item(0)->toolTip().isEmpty());  // a shipped place fits
+    QTest::mouseClick(place, Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible());
+
+    // The wakeup panel's caption: on its own line, smaller, then cut, inside its label.
+    ui(window).mWakeup()->trigger();
+    toolkit::Label* caption = ui(window).Label1();
+    ASSERT_TRUE(caption->isVisible());
+    QString unbroken = whole;
+    unbroken.replace(QLatin1Char(' '), QChar(0xA0));
+    EXPECT_TRUE(caption->Caption().contains(unbroken));
+    EXPECT_TRUE(toolkit::TextFitsLabel(caption)) << caption->text().toStdString();
+    const QStringList lines = caption->text().split(QLatin1Char('\n'));
+    const QStringList wholeLines = caption->Caption().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), wholeLines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        showsFitted(caption, wholeLines[i], lines[i], 9);
+        EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(lines[i]), caption->contentsRect().width());
+    }
+    EXPECT_TRUE(caption->accessibleName().contains(unbroken));
+    ui(window).mWakeup()->trigger();
+
+    // Pinned: the row fits it as it fits every entry.
+    Type(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(ui(window).Find<QAction>("mPin")->isChecked());
+    EXPECT_EQ(place->Caption(), whole);
+    showsFitted(place, whole, place->text(), 7);
+    EXPECT_TRUE(place->accessibleName().endsWith(whole));
+}
