@@ -12,9 +12,12 @@ namespace windowlogic {
 
 const std::vector<std::string>& PanelLines::Show(bool on, std::int64_t now, int selected,
                                                  const std::vector<int>& pins, const std::string& hourMinutePattern) {
-    Shown asked{on, on ? timecalc::FloorDiv(now, timecalc::kSecondsPerMinute) : 0, selected, pins, hourMinutePattern};
-    if (asked == shown_) return lines_;
-    shown_ = std::move(asked);
+    // A tick within the minute only compares, nothing copied.
+    const std::int64_t minute = on ? timecalc::MinuteNumber(now) : 0;
+    if (shown_.valid && shown_.on == on && shown_.minute == minute && shown_.selected == selected &&
+        shown_.pins == pins && shown_.pattern == hourMinutePattern)
+        return lines_;
+    shown_ = {true, on, minute, selected, pins, hourMinutePattern};
     lines_.clear();
     if (!on) return lines_;
     const int count = static_cast<int>(places_.size());

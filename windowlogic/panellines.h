@@ -46,12 +46,12 @@ private:
     std::vector<std::string> lines_;
     // What the lines were last worked out for.
     struct Shown {
+        bool valid = false;
         bool on = false;
         std::int64_t minute = 0;
         int selected = -1;
         std::vector<int> pins;
         std::string pattern;
-        bool operator==(const Shown&) const = default;
     } shown_;
 };
 

@@ -286,7 +286,9 @@ void TimeboxModel::Show(const timecalc::HostReading& now) {
     view_.banner.placesRevision = list_.Revision();
     markers_.Show(places_, list_.Revision(), selected_, pinned_.Pins(), view_.menus.markers, mapWidth_, view_.map);
     // The status icon follows the present.
-    view_.panelLines = panelLines_.Show(view_.menus.panelIcon, now.gmtSeconds, selected_, pinned_.Pins(), pattern);
+    const std::vector<std::string>& lines =
+        panelLines_.Show(view_.menus.panelIcon, now.gmtSeconds, selected_, pinned_.Pins(), pattern);
+    if (lines != view_.panelLines) view_.panelLines = lines;
     // The alarm runs on the present.
     alarm_.Tick(now.gmtSeconds, clock_.Offsets(), SelectedText(), view_);
 
