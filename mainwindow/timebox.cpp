@@ -251,6 +251,8 @@ void Timebox::Form_Load() {
 void Timebox::Form_Resize() {
     if (isMinimized()) {
         banner_->ClearTime();
+        // The next tick writes it again, and the window's caption with it.
+        if (model_ != nullptr) model_->ShowAllAtNextTick();
     } else {
         setWindowTitle(kTitle);
         update();
@@ -334,6 +336,7 @@ void Timebox::Tick() { Apply(model_->Tick(services_.clock.Read())); }
 // ---------------------------------------------------------------- showing a view
 
 void Timebox::Apply(const windowlogic::TimeboxView& view) {
+    if (view.unchanged) return;
     // The list follows the places: a city added or removed, or read at start.
     if (view.banner.placesRevision != placesShown_) {
         placesShown_ = view.banner.placesRevision;

@@ -15,6 +15,7 @@ struct FormatChoice {
 
 inline constexpr int kDefaultFormat = 1;  // the 12-hour item
 inline constexpr int kFormatCount = 3;    // items [0:2]
+inline constexpr int kFormatWithSeconds = 0;  // the only item whose clock shows seconds
 
 // The patterns of item [0:2]: 0 "General Date" / "hh:mm am/pm",
 // 1 "dddd:  hh:mm am/pm" / "hh:mm am/pm", 2 "dddd:  hh:mm" / "hh:mm".

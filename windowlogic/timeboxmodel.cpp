@@ -35,9 +35,11 @@ TimeboxModel::TimeboxModel(std::vector<Place> places, toolkit::ZoneDatabase& zon
 template <class Step>
 const TimeboxView& TimeboxModel::On(const timecalc::HostReading& now, Step step) {
     view_.effects = {};
+    view_.unchanged = false;
     const bool panelBefore = alarm_.InFront();
     step();
     Show(now);
+    lastShown_ = now;
     if (alarm_.InFront() != panelBefore)
         view_.effects.focus = alarm_.InFront() ? TimeboxView::Focus::AlarmTime : TimeboxView::Focus::Map;
     return view_;
@@ -59,7 +61,22 @@ const TimeboxView& TimeboxModel::Start(const StoredSettings& stored, const timec
 }
 
 const TimeboxView& TimeboxModel::Tick(const timecalc::HostReading& now) {
+    if (ChangesNothing(now)) {
+        view_.effects = {};
+        view_.unchanged = true;
+        return view_;
+    }
     return On(now, [] {});
+}
+
+bool TimeboxModel::ChangesNothing(const timecalc::HostReading& now) const {
+    // Everything the window shows of the present turns with its minute, and
+    // only with it, while no other moment is shown, no alarm is set (a ring
+    // or a snooze need not begin on a minute's turn) and the clock has no
+    // seconds (format item 0 has).
+    return lastShown_ && !moment_.Moved() && alarm_.Call().CurrentState() == WakeupCall::State::Idle &&
+           view_.menus.format != kFormatWithSeconds && now.localBias == lastShown_->localBias &&
+           timecalc::MinuteNumber(now.gmtSeconds) == timecalc::MinuteNumber(lastShown_->gmtSeconds);
 }
 
 const TimeboxView& TimeboxModel::Pick(int index, const timecalc::HostReading& now) {

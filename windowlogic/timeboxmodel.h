@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,12 @@ public:
     // Start-up: the stored place (position 0 when there is none, or it is
     // past the list), the stored format, Day and Night, the pinned places.
     const TimeboxView& Start(const StoredSettings& stored, const timecalc::HostReading& now);
-    // The one-second tick.
+    // The one-second tick. Within a minute it usually changes nothing: the
+    // view then says so (`unchanged`) and keeps what it held.
     const TimeboxView& Tick(const timecalc::HostReading& now);
+    // The window emptied something it showed (TimeLabel, on minimising): the
+    // next tick shows everything anew, as at a minute's turn.
+    void ShowAllAtNextTick() { lastShown_.reset(); }
     // A place picked in the list (or the list's selection taken away: -1):
     // the selection update. The same place again keeps the wakeup call as it
     // is armed.
@@ -134,6 +139,8 @@ private:
     template <class Step>
     const TimeboxView& On(const timecalc::HostReading& now, Step step);
     void Show(const timecalc::HostReading& now);
+    // A tick at `now` would show nothing new.
+    bool ChangesNothing(const timecalc::HostReading& now) const;
     void Select(int index, const timecalc::HostReading& now);
     void UseFormat(int index);
     std::string HourMinutePattern() const;
@@ -164,6 +171,7 @@ private:
     AlarmPanel alarm_;
     CityFinding finder_;
     PanelLines panelLines_;
+    std::optional<timecalc::HostReading> lastShown_;  // the present when everything was last shown
 };
 
 }  // namespace windowlogic

@@ -141,6 +141,8 @@ struct TimeboxView {
         };
         std::optional<CalendarFile> saveCalendar;
     } effects;
+    // A tick that changed nothing: the window keeps what it shows.
+    bool unchanged = false;
 };
 
 }  // namespace windowlogic

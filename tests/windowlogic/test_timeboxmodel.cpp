@@ -18,6 +18,7 @@
 #include "toolkit/workweek.h"
 #include "toolkit/zonedatabase.h"
 #include "windowlogic/chooser.h"
+#include "windowlogic/formatchoice.h"
 #include "windowlogic/timeboxmodel.h"
 
 namespace {
@@ -215,6 +216,39 @@ TEST_F(Model, ATickThatChangesNoTextAsksTheDatabaseNothing) {
     // A new minute looks again.
     model.Tick(At(now + 60));
     EXPECT_GT(zones_.questions, 0);
+}
+
+TEST_F(Model, ATickWithinTheMinuteLeavesTheWindowAsItIs) {
+    // Tokyo, 23:59:10 GMT on 31 December 2026: its clock shows 08:59.
+    const std::int64_t now = GmtSeconds(2026, 12, 31, 23, 59, 10);
+    TimeboxModel& model = Start(kTokyo, now);
+    for (int second = 1; second < 50; ++second) EXPECT_TRUE(model.Tick(At(now + second)).unchanged) << second;
+    // The minute's turn, the first of the year in GMT, shows the new minute.
+    const TimeboxView& turned = model.Tick(At(now + 50));
+    EXPECT_FALSE(turned.unchanged);
+    EXPECT_EQ(turned.banner.time, CReading("Asia/Tokyo", now + 50, "%A:  %H:%M"));
+    // Any other event shows everything, and the next tick changes nothing.
+    EXPECT_FALSE(model.ToggleMarkers(At(now + 51)).unchanged);
+    EXPECT_TRUE(model.Tick(At(now + 52)).unchanged);
+
+    // Within a minute, what still changes: the host's own offset (its clocks
+    // changed, or the user moved it to another zone), ...
+    EXPECT_EQ(model.Tick(At(now + 53)).strip[2], "Local Time Bias: +09:00 Hours");
+    const TimeboxView& moved = model.Tick({now + 54, -60});  // the host now on GMT+1
+    EXPECT_FALSE(moved.unchanged);
+    EXPECT_EQ(moved.strip[2], "Local Time Bias: +08:00 Hours");
+    // ... the clock with seconds, every second, ...
+    model.ChooseFormat(windowlogic::kFormatWithSeconds, At(now + 55));
+    const std::string withSeconds = model.View().banner.time;
+    EXPECT_NE(model.Tick(At(now + 56)).banner.time, withSeconds);
+    // ... and an armed alarm's countdown, every second.
+    model.ChooseFormat(2, At(now + 57));
+    model.ScrollAlarm(10 * 60, At(now + 57));
+    model.SetAlarm(At(now + 57));
+    const std::string remaining = model.View().panel.remaining;
+    const TimeboxView& counted = model.Tick(At(now + 58));
+    EXPECT_FALSE(counted.unchanged);
+    EXPECT_NE(counted.panel.remaining, remaining);
 }
 
 TEST_F(Model, TheSelectionTakenAwayLeavesABareStripAndIsSavedAsNone) {
