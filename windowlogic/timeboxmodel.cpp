@@ -7,7 +7,6 @@
 #include "globeframe.h"
 #include "markertooltip.h"
 #include "placeoffset.h"
-#include "sharedtimes.h"
 #include "timecalc/format.h"
 
 namespace windowlogic {
@@ -32,12 +31,13 @@ TimeboxModel::TimeboxModel(std::vector<Place> places, toolkit::ZoneDatabase& zon
     view_.banner.daylight = words_.standardTime;
 }
 
-template <class Step>
-const TimeboxView& TimeboxModel::On(const timecalc::HostReading& now, Step step) {
+bool TimeboxModel::BeginEvent() {
     view_.effects = {};
     view_.unchanged = false;
-    const bool panelBefore = alarm_.InFront();
-    step();
+    return alarm_.InFront();
+}
+
+const TimeboxView& TimeboxModel::EndEvent(const timecalc::HostReading& now, bool panelBefore) {
     Show(now);
     lastShown_ = now;
     if (alarm_.InFront() != panelBefore)
@@ -173,76 +173,6 @@ const TimeboxView& TimeboxModel::SharedWorkingHour(bool forwards, const timecalc
     });
 }
 
-const TimeboxView& TimeboxModel::OpenFinder(const timecalc::HostReading& now) {
-    return On(now, [&] {
-        if (alarm_.InFront()) return;
-        finder_.Open();
-        view_.effects.focus = TimeboxView::Focus::CityField;
-    });
-}
-
-const TimeboxView& TimeboxModel::CloseFinder(const timecalc::HostReading& now) {
-    return On(now, [&] {
-        if (!finder_.IsOpen()) return;
-        finder_.Close();
-        view_.effects.focus = TimeboxView::Focus::Map;
-    });
-}
-
-const TimeboxView& TimeboxModel::FoundCities(std::vector<toolkit::City> cities, const timecalc::HostReading& now) {
-    return On(now, [&] { finder_.Found(std::move(cities), now.gmtSeconds); });
-}
-
-const TimeboxView& TimeboxModel::CityDataMissing(const timecalc::HostReading& now) {
-    return On(now, [&] { finder_.Missing(); });
-}
-
-const TimeboxView& TimeboxModel::ChooseCity(int row, const SearchFold& fold, const timecalc::HostReading& now) {
-    return On(now, [&] {
-        const std::optional<toolkit::City> city = finder_.At(row);
-        if (!city || alarm_.InFront()) return;
-        finder_.Close();
-        view_.effects.focus = TimeboxView::Focus::Map;
-        AddCity(*city, fold, now);
-    });
-}
-
-const TimeboxView& TimeboxModel::RemoveCity(const timecalc::HostReading& now) {
-    return On(now, [&] {
-        if (!list_.IsAdded(selected_) || alarm_.InFront()) return;
-        const int removed = selected_;
-        list_.Remove(removed);
-        pinned_.Removed(removed);
-        // The place before it: another place, so Select points the clock at it anew.
-        Select(removed - 1, now);
-        view_.effects.picked = true;
-    });
-}
-
-const TimeboxView& TimeboxModel::CopyTimes(const timecalc::HostReading& now) {
-    return On(now, [&] {
-        if (alarm_.InFront()) return;
-        if (std::string text = CopiedTimesAt(moment_.Instant(now)); !text.empty()) view_.effects.copyText = std::move(text);
-    });
-}
-
-const TimeboxView& TimeboxModel::SaveCalendarEvent(const std::array<std::uint8_t, 16>& uidBytes,
-                                                   const timecalc::HostReading& now) {
-    return On(now, [&] {
-        if (alarm_.InFront() || selected_ < 0) return;
-        const std::int64_t moment = moment_.Instant(now);
-        const int offset = PlaceOffsetAt(places_[static_cast<std::size_t>(selected_)], moment, &zones_).zoneBias;
-        CalendarFileToSave file =
-            CalendarFileOf(moment, now.gmtSeconds, offset, uidBytes, words_.meeting, CopiedTimesAt(moment));
-        if (!file.fileName.empty())
-            view_.effects.saveCalendar = {std::move(file.fileName), std::move(file.contents)};
-    });
-}
-
-const TimeboxView& TimeboxModel::CalendarNotSaved(const std::string& reason, const timecalc::HostReading& now) {
-    return On(now, [&] { view_.effects.message = TimeboxView::Message{Fill(words_.calendarNotSaved, {reason})}; });
-}
-
 const TimeboxView& TimeboxModel::EditAlarmText(std::string text, const timecalc::HostReading& now) {
     return On(now, [&] { alarm_.Edit(std::move(text), view_); });
 }
@@ -340,17 +270,6 @@ void TimeboxModel::Select(int index, const timecalc::HostReading& now) {
     alarm_.PlaceChanged(now.gmtSeconds, clock_.Offsets(), place.listText, view_);
 }
 
-void TimeboxModel::AddCity(const toolkit::City& city, const SearchFold& fold, const timecalc::HostReading& now) {
-    const PlaceList::Choice choice = list_.Choose(city, fold, zones_, now.gmtSeconds);
-    if (choice.full) {
-        view_.effects.message = TimeboxView::Message{words_.tooManyCities(static_cast<int>(kMostAddedCities)),
-                                                     TimeboxView::Focus::Map};
-        return;
-    }
-    Select(*choice.index, now);
-    view_.effects.picked = true;
-}
-
 void TimeboxModel::UseFormat(int index) {
     const std::optional<FormatChoice> choice = FormatChoiceOf(index);
     if (!choice) return;
@@ -365,12 +284,6 @@ std::string TimeboxModel::HourMinutePattern() const {
         case 2: return std::string(timecalc::kTime24);
         default: return std::string(timecalc::kTime12);
     }
-}
-
-std::string TimeboxModel::CopiedTimesAt(std::int64_t moment) const {
-    if (selected_ < 0) return {};
-    return CopiedTimes(moment, PlacesToShare(places_, selected_, pinned_.Pins(), moment, &zones_), HourMinutePattern(),
-                       words_.copiedTimesLine);
 }
 
 const Place* TimeboxModel::SelectedPlace() const {

@@ -137,7 +137,13 @@ private:
     // the moment (Show), and where the focus goes when the panel came to the
     // front or went behind.
     template <class Step>
-    const TimeboxView& On(const timecalc::HostReading& now, Step step);
+    const TimeboxView& On(const timecalc::HostReading& now, Step step) {
+        const bool panelBefore = BeginEvent();
+        step();
+        return EndEvent(now, panelBefore);
+    }
+    bool BeginEvent();  // the effects cleared; whether the panel was in front
+    const TimeboxView& EndEvent(const timecalc::HostReading& now, bool panelBefore);
     void Show(const timecalc::HostReading& now);
     // A tick at `now` would show nothing new.
     bool ChangesNothing(const timecalc::HostReading& now) const;
