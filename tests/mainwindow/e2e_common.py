@@ -1,25 +1,25 @@
 """What the end-to-end scripts of this folder share: failing with a message,
-waiting for a condition, and finding the program on the accessibility bus
-(AT-SPI). The scripts run from this folder, so they import it by name."""
+waiting for a condition (tests/support/e2e_checks.py), and finding the
+program on the accessibility bus (AT-SPI). The scripts run from this folder,
+so they import it by name."""
+import os
 import sys
-import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from e2e_checks import Checks  # noqa: E402
+
+
+_checks = Checks()
+
 
 def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
+    _checks.fail(message)
 
 
 def wait_for(condition, seconds=10.0, what="a condition"):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("waited %.0f s for %s" % (seconds, what))
+    return _checks.wait_for(condition, what, seconds)
 
 
 def application():

@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import statusnotifier  # noqa: E402
+from e2e_checks import Checks  # noqa: E402
 
 probe_path, mode, work = sys.argv[1:4]
 WATCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "statusnotifier.py")
@@ -27,28 +28,12 @@ ITEMS = ["Next Shared Working Hour", "Copy the Times", "Exit"]
 started = []
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    for name in ("probe.log", "watcher.log", "probe.err"):
-        path = os.path.join(work, name)
-        if os.path.exists(path):
-            with open(path, encoding="utf-8", errors="replace") as log:
-                for line in log.read().splitlines()[-40:]:
-                    print("  %s: %s" % (name, line), file=sys.stderr)
-    for process in started:
-        if process.poll() is None:
-            process.kill()
-    sys.exit(1)
+checks = Checks(work, ("probe.log", "watcher.log", "probe.err"), started, tail=40)
+fail = checks.fail
 
 
 def wait_for(condition, what, seconds=10.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("waited %.0f s for %s" % (seconds, what))
+    return checks.wait_for(condition, what, seconds)
 
 
 def read(name):
