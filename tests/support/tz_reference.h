@@ -141,4 +141,14 @@ inline std::vector<Change> ChangesOf2026To2028() {
     return changes;
 }
 
+// The C library's reading of an instant in a zone, as strftime writes it
+// with `pattern`.
+inline std::string CReading(const char* zone, std::int64_t gmtSeconds, const char* pattern) {
+    ScopedTz tz(zone);
+    const std::tm local = CLocalTime(gmtSeconds);
+    char text[64];
+    std::strftime(text, sizeof text, pattern, &local);
+    return text;
+}
+
 }  // namespace testsupport

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/english_words.h"
+#include "tests/support/host_at_gmt.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
@@ -31,13 +32,8 @@ using toolkit::City;
 using windowlogic::TimeboxModel;
 using windowlogic::TimeboxView;
 
-class HostAtGmt final : public toolkit::Clock {
-public:
-    timecalc::HostReading Read() const override { return {}; }
-    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return {gmtSeconds, 0}; }
-};
-
-timecalc::HostReading At(std::int64_t gmtSeconds) { return {gmtSeconds, 0}; }
+using testsupport::At;
+using testsupport::HostAtGmt;
 
 // Case folded, ASCII only: enough for the names here (the window folds with Qt).
 std::string Fold(std::string_view text) {

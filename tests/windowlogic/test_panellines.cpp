@@ -13,6 +13,7 @@
 
 #include "tests/support/counting_zones.h"
 #include "tests/support/english_words.h"
+#include "tests/support/host_at_gmt.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+using testsupport::CReading;
 using testsupport::CountingZones;
 
 using testsupport::GmtSeconds;
@@ -31,21 +33,8 @@ using windowlogic::TimeboxModel;
 
 constexpr int kNewYork = 3, kTokyo = 4;
 
-class HostAtGmt final : public toolkit::Clock {
-public:
-    timecalc::HostReading Read() const override { return {}; }
-    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return {gmtSeconds, 0}; }
-};
-
-timecalc::HostReading At(std::int64_t gmtSeconds) { return {gmtSeconds, 0}; }
-
-std::string CTime(const char* zone, std::int64_t gmtSeconds, const char* pattern) {
-    testsupport::ScopedTz tz(zone);
-    const std::tm local = testsupport::CLocalTime(gmtSeconds);
-    char text[64];
-    std::strftime(text, sizeof text, pattern, &local);
-    return text;
-}
+using testsupport::At;
+using testsupport::HostAtGmt;
 
 class PanelLines : public ::testing::Test {
 protected:
@@ -71,10 +60,10 @@ TEST_F(PanelLines, TheSelectedPlaceThenThePinsWithTheirBands) {
     TimeboxModel& model = Start(kTokyo, now, "1", {"Chicago USA", "Tokyo Japan", "London UK", "New York USA"});
     EXPECT_TRUE(model.View().menus.panelIcon);
     const std::vector<std::string> expected = {
-        "Tokyo Japan " + CTime("Asia/Tokyo", now, "%H:%M"),
-        "Chicago USA " + CTime("America/Chicago", now, "%H:%M") + ", off hours",      // 08:00
-        "London UK " + CTime("Europe/London", now, "%H:%M") + ", working hours",     // 14:00
-        "New York USA " + CTime("America/New_York", now, "%H:%M") + ", working hours"};  // 09:00
+        "Tokyo Japan " + CReading("Asia/Tokyo", now, "%H:%M"),
+        "Chicago USA " + CReading("America/Chicago", now, "%H:%M") + ", off hours",      // 08:00
+        "London UK " + CReading("Europe/London", now, "%H:%M") + ", working hours",     // 14:00
+        "New York USA " + CReading("America/New_York", now, "%H:%M") + ", working hours"};  // 09:00
     EXPECT_EQ(model.View().panelLines, expected);
     // The 12-hour format, and the lines follow the present, not the moment shown.
     Start(kTokyo, now, "1", {"Tokyo Japan", "New York USA"}, "1");
@@ -96,8 +85,8 @@ TEST_F(PanelLines, OffMeansNoLinesAndTheKeyIsSaved) {
     TimeboxModel& model = *model_;
     model.TogglePanelIcon(At(now));
     EXPECT_EQ(model.View().panelLines,
-              (std::vector<std::string>{"New York USA " + CTime("America/New_York", now, "%H:%M"),
-                                        "Tokyo Japan " + CTime("Asia/Tokyo", now, "%H:%M") + ", night"}));
+              (std::vector<std::string>{"New York USA " + CReading("America/New_York", now, "%H:%M"),
+                                        "Tokyo Japan " + CReading("Asia/Tokyo", now, "%H:%M") + ", night"}));
     EXPECT_TRUE(model.ToSave().panel);
     model.TogglePanelIcon(At(now));
     EXPECT_TRUE(model.View().panelLines.empty());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/english_words.h"
+#include "tests/support/host_at_gmt.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
@@ -29,13 +30,8 @@ using testsupport::GmtSeconds;
 using windowlogic::Band;
 using windowlogic::TimeboxModel;
 
-class HostAtGmt final : public toolkit::Clock {
-public:
-    timecalc::HostReading Read() const override { return {}; }
-    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return {gmtSeconds, 0}; }
-};
-
-timecalc::HostReading At(std::int64_t gmtSeconds) { return {gmtSeconds, 0}; }
+using testsupport::At;
+using testsupport::HostAtGmt;
 
 // The C library's local seconds of an instant in a zone.
 std::int64_t CLocal(const char* zone, std::int64_t gmtSeconds) {

@@ -15,6 +15,7 @@
 
 namespace {
 
+using testsupport::CReading;
 using testsupport::CountingZones;
 using testsupport::GmtSeconds;
 using windowlogic::SelectedClock;
@@ -25,14 +26,6 @@ windowlogic::Place Zoned(const char* listText, const char* zone) {
     place.zone = zone;
     place.rules = {"0", "-- -- --", "-- -- --"};
     return place;
-}
-
-std::string CReading(const char* zone, std::int64_t gmtSeconds, const char* pattern) {
-    testsupport::ScopedTz tz(zone);
-    const std::tm local = testsupport::CLocalTime(gmtSeconds);
-    char text[64];
-    std::strftime(text, sizeof text, pattern, &local);
-    return text;
 }
 
 TEST(SelectedClock, FollowsTheSkippedHourAndAsksOnlyAtANewMinute) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/english_words.h"
+#include "tests/support/host_at_gmt.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
@@ -41,13 +42,8 @@ const Zone kZones[] = {{"Abidjan Ivory Coast", "Africa/Abidjan"},
                        {"New York USA", "America/New_York"},
                        {"Tokyo Japan", "Asia/Tokyo"}};
 
-class HostAtGmt final : public toolkit::Clock {
-public:
-    timecalc::HostReading Read() const override { return {}; }
-    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return {gmtSeconds, 0}; }
-};
-
-timecalc::HostReading At(std::int64_t gmtSeconds) { return {gmtSeconds, 0}; }
+using testsupport::At;
+using testsupport::HostAtGmt;
 
 // The line the C library reads for a place at an instant.
 std::string CLine(int place, std::int64_t moment, bool twelveHour) {

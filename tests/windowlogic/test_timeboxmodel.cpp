@@ -11,6 +11,7 @@
 
 #include "tests/support/counting_zones.h"
 #include "tests/support/english_words.h"
+#include "tests/support/host_at_gmt.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_places.h"
 #include "tests/support/tz_reference.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using testsupport::CReading;
 using testsupport::CountingZones;
 using testsupport::GmtSeconds;
 using windowlogic::TimeboxModel;
@@ -30,24 +32,8 @@ using windowlogic::TimeboxView;
 
 constexpr int kAbidjan = 0, kChicago = 1, kLondon = 2, kNewYork = 3, kTokyo = 4;
 
-// The host at GMT: the model asks the clock only for the host's offset at
-// another moment.
-class HostAtGmt final : public toolkit::Clock {
-public:
-    timecalc::HostReading Read() const override { return {}; }
-    timecalc::HostReading At(std::int64_t gmtSeconds) const override { return {gmtSeconds, 0}; }
-};
-
-timecalc::HostReading At(std::int64_t gmtSeconds) { return {gmtSeconds, 0}; }
-
-// The C library's reading of an instant in a zone, as strftime writes it.
-std::string CReading(const char* zone, std::int64_t gmtSeconds, const char* pattern) {
-    testsupport::ScopedTz tz(zone);
-    const std::tm local = testsupport::CLocalTime(gmtSeconds);
-    char text[64];
-    std::strftime(text, sizeof text, pattern, &local);
-    return text;
-}
+using testsupport::At;
+using testsupport::HostAtGmt;
 
 class Model : public ::testing::Test {
 protected:
