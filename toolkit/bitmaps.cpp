@@ -1,6 +1,9 @@
 #include "bitmaps.h"
 
 #include <QImageReader>
+#include <QResource>
+#include <QtEndian>
+#include <array>
 
 namespace toolkit {
 
@@ -11,8 +14,59 @@ qreal PictureRatio(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2.0
 
 // Reads a picture past Qt's pixmap cache (QPixmap::load would keep every
 // picture ever read, so each hour's globe would stay in memory for good).
+// A bitmap of 16 colours (4 bits a pixel, as the map is made), stored as it
+// is among the resources, read in one pass from the
+// palette into the screen's own format: QImageReader would read it in its
+// own format first, and QPixmap convert it afterwards, at twice the size
+// three times the work. Null for anything else, which is then read as usual.
+QImage ReadPaletteBitmap(const QString& resource) {
+    const QResource file(resource);
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression) return {};
+    const auto* data = reinterpret_cast<const uchar*>(file.data());
+    const qint64 size = file.size();
+    constexpr qint64 kInfoAt = 14, kInfoSize = 40;
+    if (data == nullptr || size < kInfoAt + kInfoSize || data[0] != 'B' || data[1] != 'M') return {};
+    const auto u16 = [data](qint64 at) { return qFromLittleEndian<quint16>(data + at); };
+    const auto u32 = [data](qint64 at) { return qFromLittleEndian<quint32>(data + at); };
+    const qint64 pixelsAt = u32(10), infoSize = u32(kInfoAt);
+    const qint32 width = static_cast<qint32>(u32(kInfoAt + 4)), height = static_cast<qint32>(u32(kInfoAt + 8));
+    const int bits = u16(kInfoAt + 14);
+    const quint32 compression = u32(kInfoAt + 16), used = u32(kInfoAt + 32);
+    if (infoSize < kInfoSize || u16(kInfoAt + 12) != 1 || bits != 4 || compression != 0 ||
+        width <= 0 || width > 16384 || height == 0 || height < -16384 || height > 16384)
+        return {};
+    const qint64 colours = used == 0 ? 16 : used;
+    const qint64 paletteAt = kInfoAt + infoSize;
+    const qint64 rows = height < 0 ? -qint64{height} : height;
+    const qint64 stride = (qint64{width} * 4 + 31) / 32 * 4;
+    if (colours > 16 || paletteAt + 4 * colours > pixelsAt || pixelsAt + stride * rows > size)
+        return {};
+    std::array<QRgb, 16> palette;
+    palette.fill(qRgb(0, 0, 0));  // an index past the palette's colours: black
+    for (qint64 at = 0; at < colours; ++at) {
+        const uchar* entry = data + paletteAt + 4 * at;  // blue, green, red, unused
+        palette[static_cast<std::size_t>(at)] = qRgb(entry[2], entry[1], entry[0]);
+    }
+    QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (qint64 row = 0; row < rows; ++row) {
+        // Rows are stored from the bottom up, unless the height is negative.
+        const uchar* in = data + pixelsAt + stride * (height > 0 ? rows - 1 - row : row);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(row)));
+        // Two pixels a byte, the left one in the high half.
+        const qint32 pairs = width / 2;
+        for (qint32 at = 0; at < pairs; ++at) {
+            out[2 * at] = palette[in[at] >> 4];
+            out[2 * at + 1] = palette[in[at] & 0x0F];
+        }
+        if (width % 2 != 0) out[width - 1] = palette[in[pairs] >> 4];
+    }
+    return image;
+}
+
 bool ReadPicture(const QString& resource, QPixmap& picture) {
-    QImage image = QImageReader(resource).read();
+    QImage image = ReadPaletteBitmap(resource);
+    if (image.isNull()) image = QImageReader(resource).read();
     if (image.isNull()) return false;
     picture = QPixmap::fromImage(std::move(image));
     return !picture.isNull();
