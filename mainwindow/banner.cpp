@@ -138,8 +138,19 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
 
 void Banner::SetPlaces(const std::vector<std::string>& places) {
     const QSignalBlocker quiet(Combo1_);
-    Combo1_->clear();
-    for (const std::string& text : places) Combo1_->AddItem(QString::fromStdString(text));
+    // The rows that stay are kept: the stored cities read at start follow
+    // the shipped places, and a city added is one row more.
+    const int count = static_cast<int>(places.size());
+    int same = 0;
+    while (same < count && same < Combo1_->count() &&
+           QAnyStringView::equal(Combo1_->item(same)->text(), QUtf8StringView(places[static_cast<std::size_t>(same)])))
+        ++same;
+    if (same < Combo1_->count()) {
+        Combo1_->SetListIndex(-1);
+        while (Combo1_->count() > same) delete Combo1_->takeItem(Combo1_->count() - 1);
+    }
+    for (int at = same; at < count; ++at)
+        Combo1_->AddItem(QString::fromStdString(places[static_cast<std::size_t>(at)]));
     Combo1_->FitWholeRows();
     Combo1_->raise();
 }

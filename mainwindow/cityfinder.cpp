@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "toolkit/controls.h"
 
 namespace mainwindow {
 namespace {
@@ -13,6 +16,8 @@ namespace {
 // The box's size, pixels: the field and twelve rows of results.
 constexpr int kWidth = 340;
 constexpr int kHeight = 280;
+// A result too wide for its row is set no smaller (readable Latin text).
+constexpr qreal kSmallestPoints = 7;
 
 }  // namespace
 
@@ -32,6 +37,10 @@ CityFinder::CityFinder(QWidget* surface, QPoint topLeft) : QFrame(surface) {
     results_ = new QListWidget(this);
     results_->setObjectName(QStringLiteral("CityResults"));
     results_->setFocusPolicy(Qt::NoFocus);
+    // Each row fits the box (Show): nothing to scroll sideways, and no row
+    // cut by the view past what fitting it cut.
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setTextElideMode(Qt::ElideNone);
     missing_ = new QLabel(QCoreApplication::translate("CityFinder", "The city data is not installed."), this);
     missing_->setObjectName(QStringLiteral("CityMissing"));
     missing_->setWordWrap(true);
@@ -62,13 +71,35 @@ void CityFinder::Show(const windowlogic::TimeboxView::Finder& view) {
     results_->setVisible(!view.missing);
     const bool anew = view.resultsRevision != shownRevision_ || results_->count() != static_cast<int>(view.results.size());
     shownRevision_ = view.resultsRevision;
-    if (anew) results_->clear();
-    for (std::size_t at = 0; at < view.results.size(); ++at) {
-        const windowlogic::TimeboxView::Finder::Result& result = view.results[at];
-        const QString text = QString::fromStdString(result.name + " — " + result.where + "   " + result.time);
-        QListWidgetItem* item = anew ? new QListWidgetItem(results_) : results_->item(static_cast<int>(at));
-        if (item->text() != text) item->setText(text);
-        item->setData(Qt::AccessibleTextRole, QString::fromStdString(result.accessibleName));
+    const int count = static_cast<int>(view.results.size());
+    if (anew) {
+        results_->clear();
+        for (int at = 0; at < count; ++at) new QListWidgetItem(results_);
+    }
+    // The rows' height: a row's in the list's own font, before any is set smaller.
+    if (rowHeight_ <= 0 && count > 0) {
+        results_->item(0)->setText(QString::fromStdString(view.results[0].name));
+        rowHeight_ = std::max(results_->sizeHintForRow(0), results_->fontMetrics().height());
+    }
+    // Each row as wide as the list's inside; a place too wide for it is set
+    // smaller, then cut, as the window's captions are, and the time after it
+    // stays whole. The whole row is its tooltip then.
+    const int rowWidth = toolkit::ListRowWidth(results_, count, rowHeight_);
+    const int room = toolkit::ListTextRoom(results_, rowWidth);
+    const QFont font = results_->font();
+    for (int at = 0; at < count; ++at) {
+        const windowlogic::TimeboxView::Finder::Result& result = view.results[static_cast<std::size_t>(at)];
+        QListWidgetItem* item = results_->item(at);
+        const QString place = QString::fromStdString(result.name + " — " + result.where);
+        const QString time = QStringLiteral("   ") + QString::fromStdString(result.time);
+        const QString accessibleName = QString::fromStdString(result.accessibleName);
+        const toolkit::FittedText fitted =
+            toolkit::FitText(font, place, room, font.pointSizeF(), kSmallestPoints, time);
+        if (item->text() != fitted.text) item->setText(fitted.text);
+        item->setFont(fitted.font);
+        item->setSizeHint(QSize(rowWidth, rowHeight_));
+        item->setToolTip(fitted.cut ? accessibleName : QString());
+        item->setData(Qt::AccessibleTextRole, accessibleName);
     }
     // Whenever the results change, the first is selected.
     if (anew && results_->count() > 0) results_->setCurrentRow(0);

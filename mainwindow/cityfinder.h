@@ -41,6 +41,7 @@ private:
     QListWidget* results_ = nullptr;
     QLabel* missing_ = nullptr;
     std::uint64_t shownRevision_ = 0;
+    int rowHeight_ = 0;  // a result row's height, pixels, once measured
 };
 
 }  // namespace mainwindow

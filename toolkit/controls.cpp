@@ -118,11 +118,34 @@ void Label::FitCaption() {
         setText(lines.join(QLatin1Char('\n')));
         return;
     }
-    while (QFontMetricsF(font).horizontalAdvance(caption_) > room && font.pointSizeF() - 0.25 >= fitMinPoints_)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    setFont(font);
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(caption_) > room) setText(metrics.elidedText(caption_, Qt::ElideRight, room));
+    const FittedText fitted = FitText(font, caption_, room, fitPoints_, fitMinPoints_);
+    setFont(fitted.font);
+    if (fitted.cut) setText(fitted.text);
+}
+
+FittedText FitText(const QFont& font, const QString& text, int room, qreal points, qreal minPoints,
+                   const QString& kept) {
+    const QString whole = text + kept;
+    FittedText fitted{font, whole};
+    fitted.font.setPointSizeF(points);
+    while (QFontMetricsF(fitted.font).horizontalAdvance(whole) > room && fitted.font.pointSizeF() - 0.25 >= minPoints)
+        fitted.font.setPointSizeF(fitted.font.pointSizeF() - 0.25);
+    const QFontMetrics metrics(fitted.font);
+    if (metrics.horizontalAdvance(whole) > room) {
+        fitted.text = metrics.elidedText(text, Qt::ElideRight, room - metrics.horizontalAdvance(kept)) + kept;
+        fitted.cut = true;
+    }
+    return fitted;
+}
+
+int ListRowWidth(const QListWidget* list, int count, int rowHeight) {
+    const int frame = 2 * list->frameWidth();
+    const int shown = rowHeight > 0 ? std::max(1, (list->height() - frame) / rowHeight) : count;
+    return list->width() - frame - (count > shown ? list->verticalScrollBar()->sizeHint().width() : 0);
+}
+
+int ListTextRoom(const QListWidget* list, int rowWidth) {
+    return rowWidth - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
 }
 
 bool TextFitsLabel(const QLabel* label) {
@@ -334,9 +357,8 @@ void ListBox::FitNow() {
     resize(width(), frame + rows * row);
     // Every row as wide as the list's inside, so one too wide shows cut with
     // an ellipsis; its tooltip and accessible text keep it whole.
-    const int scrollBar = count() > rows ? verticalScrollBar()->sizeHint().width() : 0;
-    const int inside = width() - frame - scrollBar;
-    const int room = inside - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int inside = ListRowWidth(this, count(), row);
+    const int room = ListTextRoom(this, inside);
     setTextElideMode(Qt::ElideRight);
     const QFontMetrics metrics(font());
     for (int i = 0; i < count(); ++i) {

@@ -96,6 +96,24 @@ private:
     bool pressedInside_ = false;
 };
 
+// A text fitted into `room` pixels by the windows' one rule: in `font` at
+// `points` if it fits, else a quarter point at a time smaller down to
+// `minPoints`, else at that size cut with an ellipsis. `kept` follows the
+// text whole and is never cut (a found city's time after its place).
+struct FittedText {
+    QFont font;        // at the size chosen
+    QString text;      // as shown: the text, cut perhaps, then `kept`
+    bool cut = false;  // the text was cut
+};
+FittedText FitText(const QFont& font, const QString& text, int room, qreal points, qreal minPoints,
+                   const QString& kept = {});
+
+// The width of a list's rows, pixels, as wide as its inside, less its
+// vertical scroll bar where `count` rows of `rowHeight` pixels are more than
+// it shows; and the room a row of that width has for its text.
+int ListRowWidth(const QListWidget* list, int count, int rowHeight);
+int ListTextRoom(const QListWidget* list, int rowWidth);
+
 // Shrinks a word-wrapping label's font, a quarter point at a time down to
 // minPoints, until its whole text fits inside the label; returns whether it
 // fits at the size it ends with.

@@ -77,6 +77,10 @@ CityPlaceFields FieldsOfCity(const toolkit::City& city) {
 }
 
 Place PlaceOfCity(const CityPlaceFields& fields, toolkit::ZoneDatabase& zones, std::int64_t gmtSeconds) {
+    return PlaceOfCity(fields, zones.StateAt(fields.zone, gmtSeconds));
+}
+
+Place PlaceOfCity(const CityPlaceFields& fields, const std::optional<toolkit::ZoneState>& state) {
     Place place;
     place.listText = fields.listText;
     place.name = NameOfCityListText(place.listText);
@@ -84,7 +88,6 @@ Place PlaceOfCity(const CityPlaceFields& fields, toolkit::ZoneDatabase& zones, s
     place.country = fields.country;
     place.mark = MarkOfPosition(fields.position);
     place.position = fields.position;
-    const std::optional<toolkit::ZoneState> state = zones.StateAt(fields.zone, gmtSeconds);
     const long standard = state ? state->standardOffset : std::lround(fields.position.longitude / 15) * 60;
     place.rules = {std::to_string(standard), kNoDaylight, kNoDaylight};
     return place;

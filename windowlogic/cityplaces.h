@@ -52,6 +52,9 @@ CityPlaceFields FieldsOfCity(const toolkit::City& city);
 // daylight time; where the database cannot tell even that, the offset of the
 // city's longitude (15 degrees an hour, to the nearest hour).
 Place PlaceOfCity(const CityPlaceFields& fields, toolkit::ZoneDatabase& zones, std::int64_t gmtSeconds);
+// The same with the zone's state at that instant already looked up (nothing
+// where the database does not have the zone).
+Place PlaceOfCity(const CityPlaceFields& fields, const std::optional<toolkit::ZoneState>& state);
 
 // The shipped place a city of the data is, if any: the shipped place whose
 // name is the city's English name, case and accents ignored, and whose

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <string_view>
 
 namespace windowlogic {
@@ -76,7 +76,10 @@ std::string CityEntryOf(const Place& place) {
 ReadCities ReadCityEntries(const std::vector<std::string>& entries, const std::vector<Place>& shipped,
                            toolkit::ZoneDatabase& zones, std::int64_t gmtSeconds) {
     ReadCities read;
-    std::set<std::string, std::less<>> listed;
+    // The list texts so far, viewed where they lie: in the shipped places
+    // and in the entries kept.
+    std::unordered_set<std::string_view> listed;
+    listed.reserve(shipped.size() + entries.size());
     for (const Place& place : shipped) listed.insert(place.listText);
     for (const std::string& entry : entries) {
         const std::vector<std::string_view> fields = Split(entry);
@@ -87,7 +90,8 @@ ReadCities ReadCityEntries(const std::vector<std::string>& entries, const std::v
             continue;
         }
         const std::string_view zone = fields[1];
-        if (!zones.StateAt(zone, gmtSeconds)) {
+        const std::optional<toolkit::ZoneState> state = zones.StateAt(zone, gmtSeconds);
+        if (!state) {
             read.drops.push_back(Dropped(entry, "the tz database has no zone \"" + Shown(zone) + "\""));
             continue;
         }
@@ -111,8 +115,8 @@ ReadCities ReadCityEntries(const std::vector<std::string>& entries, const std::v
         }
         const CityPlaceFields kept{std::string(fields[0]), std::string(zone), std::string(fields[2]),
                                    GeoPoint{*latitude, *longitude}};
-        read.places.push_back(PlaceOfCity(kept, zones, gmtSeconds));
-        listed.insert(read.places.back().listText);
+        read.places.push_back(PlaceOfCity(kept, state));
+        listed.insert(fields[0]);
     }
     return read;
 }

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +173,70 @@ TEST_F(CitiesWindow, DownMovesThroughTheResultsAndEscapeGivesTheMapItsKeysBack) 
     Type(Qt::Key_Escape);
     EXPECT_FALSE(Find<QWidget>("CityFinder")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), ui(window).Picture1());
+}
+
+// A found city too long for its row: its place is set smaller, then cut
+// with an ellipsis, and the time after it stays whole inside the row, with
+// nothing to scroll sideways; screen readers and the tooltip get it whole.
+TEST_F(CitiesWindow, AResultTooLongForTheBoxIsCutBeforeItsTimeWhichStaysWholeAndInside) {
+    testsupport::FakeCityData data(std::vector<toolkit::City>{
+        testsupport::TestCity("Llanfairpwllgwyngyll", "Wales", "United Kingdom of Great Britain and Northern Ireland",
+                              "GB", "Europe/London", 53.2229, -4.2046, 3107),
+        testsupport::TestCity("Llandudno", "Wales", "United Kingdom", "GB", "Europe/London", 53.32498, -3.83148,
+                              20090)});
+    fakes.clock.Set(MakeDate(2027, 6, 15) + MakeTime(12, 0, 0));
+    Open(&data);
+    Type(Qt::Key_F, Qt::ControlModifier);
+    Type("Llan");
+    ASSERT_TRUE(ResultsShown());
+    QListWidget* results = Results();
+    ASSERT_EQ(results->count(), 2);
+    QCoreApplication::processEvents();  // the list lays its rows out
+
+    const std::string time = CTwelveHour("Europe/London", testsupport::GmtSeconds(2027, 6, 15, 12, 0, 0));
+    const QString timeText = QStringLiteral("   ") + QString::fromStdString(time);
+    const int margins = 2 * (results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, results) + 1);
+    struct Row {
+        QString shown;       // as the row shows it: whole, or cut before its time
+        std::string whole;   // its accessible name
+        bool cut;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Llanfairpwllgwyngyll — Wales, United Kingdom of Great Britain and Northern Ireland"),
+         "Llanfairpwllgwyngyll, Wales, United Kingdom of Great Britain and Northern Ireland, " + time, true},
+        {QStringLiteral("Llandudno — Wales, United Kingdom"), "Llandudno, Wales, United Kingdom, " + time, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.whole);
+        // Screen readers hear the whole row.
+        const auto found = results->findItems(QStringLiteral("Llan"), Qt::MatchStartsWith);
+        const auto named = std::find_if(found.begin(), found.end(), [&row](const QListWidgetItem* item) {
+            return item->data(Qt::AccessibleTextRole).toString().toStdString() == row.whole;
+        });
+        ASSERT_NE(named, found.end());
+        const QListWidgetItem* item = *named;
+        const QString text = item->text();
+        EXPECT_TRUE(text.endsWith(timeText)) << text.toStdString();
+        const QString place = text.chopped(timeText.size());
+        if (row.cut) {
+            EXPECT_TRUE(place.endsWith(QChar(0x2026))) << text.toStdString();
+            EXPECT_TRUE(row.shown.startsWith(place.chopped(1))) << text.toStdString();
+            EXPECT_EQ(item->font().pointSizeF(), 7);  // set smaller first, down to 7 points
+            EXPECT_EQ(item->toolTip().toStdString(), row.whole);
+        } else {
+            EXPECT_EQ(place, row.shown);
+            EXPECT_TRUE(item->toolTip().isEmpty());
+        }
+        // Inside the box: the row within the list's inside, its text within the row.
+        const QRect rect = results->visualItemRect(item);
+        EXPECT_GE(rect.left(), 0);
+        EXPECT_LE(rect.right(), results->viewport()->width() - 1);
+        const QFontMetrics metrics(item->font());
+        EXPECT_LE(metrics.horizontalAdvance(place) + metrics.horizontalAdvance(timeText), rect.width() - margins)
+            << text.toStdString();
+    }
+    EXPECT_EQ(results->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(results->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(CitiesWindow, WithoutTheCityDataTheBoxSaysSo) {

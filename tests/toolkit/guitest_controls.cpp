@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -53,6 +54,70 @@ TEST(Label, AutoSizeFitsTheCaptionAndKeepsTheCorner) {
     EXPECT_EQ(label.width(), label.sizeHint().width());
     label.SetBorder(true);
     EXPECT_TRUE(label.HasBorder());
+}
+
+// The fitting rule over rooms from roomy to far too narrow: the largest
+// quarter point that fits, else the smallest there cut with an ellipsis, the
+// part kept after the text always whole.
+TEST(FitText, TheLargestQuarterPointThatFitsThenAnEllipsisTheKeptPartWhole) {
+    const QFont font = toolkit::SansFont(9.75, true);
+    const QString text = QStringLiteral("Llanfairpwllgwyngyll (Wales, United Kingdom of Great Britain)");
+    const QString kept = QStringLiteral("   09:05 am");
+    const auto widthAt = [&font](qreal points, const QString& shown) {
+        QFont at = font;
+        at.setPointSizeF(points);
+        return QFontMetricsF(at).horizontalAdvance(shown);
+    };
+    const int full = QFontMetrics(font).horizontalAdvance(text + kept);
+    int cut = 0, smaller = 0;
+    for (int room = full + 5; room > full / 3; room -= 7) {
+        SCOPED_TRACE(testing::Message() << "room " << room);
+        const toolkit::FittedText fitted = toolkit::FitText(font, text, room, 9.75, 7, kept);
+        const qreal size = fitted.font.pointSizeF();
+        EXPECT_GE(size, 7);
+        EXPECT_LE(size, 9.75);
+        EXPECT_TRUE(fitted.text.endsWith(kept));
+        const QFontMetrics metrics(fitted.font);
+        const QString place = fitted.text.chopped(kept.size());
+        EXPECT_LE(metrics.horizontalAdvance(place) + metrics.horizontalAdvance(kept), room)
+            << fitted.text.toStdString();
+        if (size < 9.75) EXPECT_GT(widthAt(size + 0.25, text + kept), room);  // no larger size fits
+        if (fitted.cut) {
+            ++cut;
+            EXPECT_EQ(size, 7);
+            EXPECT_TRUE(place.endsWith(QChar(0x2026))) << fitted.text.toStdString();
+            EXPECT_TRUE(text.startsWith(place.chopped(1)));
+        } else {
+            smaller += size < 9.75 ? 1 : 0;
+            EXPECT_EQ(fitted.text, text + kept);
+            EXPECT_LE(widthAt(size, text + kept), room);
+        }
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(smaller, 0);
+    // Without a part kept, the whole text is the one cut.
+    const toolkit::FittedText alone = toolkit::FitText(font, text, full / 3, 9.75, 7);
+    EXPECT_TRUE(alone.cut);
+    EXPECT_TRUE(alone.text.endsWith(QChar(0x2026)));
+}
+
+TEST(Label, AFittedCaptionIsSetSmallerThenCutItsWholeTextKept) {
+    toolkit::Label label;
+    label.setFont(toolkit::SansFont(9.75, true));
+    label.resize(265, 25);
+    label.SetFittedCaption(9.75, 7);
+    const QString caption = QStringLiteral("Town 49 (Wisconsin, United States of America)");
+    label.SetCaption(caption);
+    const toolkit::FittedText fitted = toolkit::FitText(label.font(), caption, label.contentsRect().width(), 9.75, 7);
+    EXPECT_EQ(label.font().pointSizeF(), fitted.font.pointSizeF());
+    EXPECT_LT(label.font().pointSizeF(), 9.75);
+    EXPECT_EQ(label.text(), caption);
+    EXPECT_EQ(label.Caption(), caption);
+    label.SetCaption(caption + caption);
+    EXPECT_EQ(label.font().pointSizeF(), 7);
+    EXPECT_TRUE(label.text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(label.Caption(), caption + caption);
+    EXPECT_EQ(label.accessibleName(), caption + caption);
 }
 
 TEST(ListBox, EveryChangeOfSelectionRaisesOneClick) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/counting_zones.h"
 #include "tests/support/tz_reference.h"
 #include "toolkit/zonedatabase.h"
 #include "windowlogic/citysettings.h"
@@ -122,6 +123,23 @@ TEST_F(CitySettings, AtMostFiftyTheFirstKept) {
     EXPECT_NE(read.drops[1].find("City 51 (Region, Country)"), std::string::npos);
     EXPECT_NE(read.drops[1].find("at most 50 cities can be added"), std::string::npos);
     EXPECT_NE(read.drops[2].find("City 52 (Region, Country)"), std::string::npos);
+}
+
+// Starting with many cities stays cheap: each entry's zone is asked about
+// once, the answer serving both the check and the place.
+TEST_F(CitySettings, EachEntrysZoneIsAskedAboutOnce) {
+    testsupport::CountingZones counting;
+    std::vector<std::string> entries;
+    for (std::size_t k = 0; k < kMostAddedCities; ++k)
+        entries.push_back("Town " + std::to_string(k) +
+                          " (Wisconsin, United States of America)\tAmerica/Chicago\tUS\t43\t-88");
+    entries.push_back("Bad (Zone, Here)\tNo/Such_Zone\tZZ\t1\t2");
+    const ReadCities read = ReadCityEntries(entries, shipped_, counting, kNow);
+    ASSERT_EQ(read.places.size(), kMostAddedCities);
+    EXPECT_EQ(read.drops.size(), 1U);
+    EXPECT_EQ(counting.questions, static_cast<int>(kMostAddedCities) + 1);
+    EXPECT_EQ(read.places[7],
+              PlaceOf({"Town 7 (Wisconsin, United States of America)", "America/Chicago", "US", {43, -88}}));
 }
 
 }  // namespace
