@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "keptsurface.h"
+#include "translations.h"
 #include "twips.h"
 #include "virtualkeys.h"
 
@@ -28,10 +29,55 @@ void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(TwipsRect(left, top, width, height));
 }
 
+namespace {
+
+// The smallest readable sizes, points at 1x.
+constexpr qreal kLatinSmallestPoints = 7;  // Latin letters with their diacritics
+constexpr qreal kCjkSmallestPoints = 9;    // kanji, kana, hangul: their strokes run together below it
+
+// The program's languages written in a CJK script.
+struct CjkLanguage {
+    const char* language;  // the catalogue's language, or its first part ("zh" of "zh_CN")
+};
+constexpr CjkLanguage kCjkLanguages[] = {{"ja"}, {"ko"}, {"zh"}};
+
+// The entry of the program's language; nullptr for a language of the Latin script.
+const CjkLanguage* CjkLanguageOfProgram() {
+    const QString language = InstalledLanguage();
+    for (const CjkLanguage& entry : kCjkLanguages) {
+        const QLatin1String name(entry.language);
+        if (language == name || language.startsWith(name + u'_')) return &entry;
+    }
+    return nullptr;
+}
+
+bool IsCjkScript(QChar::Script script) {
+    switch (script) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+qreal SmallestReadablePoints() {
+    return CjkLanguageOfProgram() != nullptr ? kCjkSmallestPoints : kLatinSmallestPoints;
+}
+
+qreal SmallestReadablePoints(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (IsCjkScript(QChar::script(c))) return kCjkSmallestPoints;
+    return kLatinSmallestPoints;
+}
+
 QFont SansFont(qreal points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPointSizeF(std::max(points, SmallestReadablePoints()));
     //: The weight of the windows' bold captions: "bold" as in English, or
     //: "regular" where the script's glyphs fill in when set bold at 8 to 10
     //: points (Japanese). Any other text counts as "bold".
@@ -105,7 +151,7 @@ void Label::FitCaption() {
     // A label with no accessible caption is named by its text: the whole one.
     if (!captionDescribes_) setAccessibleName(QString(caption_).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     QFont font = this->font();
-    font.setPointSizeF(fitPoints_);
+    font.setPointSizeF(std::max(fitPoints_, SmallestReadablePoints(caption_)));
     setFont(font);
     setText(caption_);
     if (caption_.isEmpty()) return;
@@ -118,11 +164,19 @@ void Label::FitCaption() {
         setText(lines.join(QLatin1Char('\n')));
         return;
     }
-    while (QFontMetricsF(font).horizontalAdvance(caption_) > room && font.pointSizeF() - 0.25 >= fitMinPoints_)
+    const FittedText fitted = FitText(font, caption_, room, fitMinPoints_);
+    setFont(fitted.font);
+    setText(fitted.shown);
+}
+
+FittedText FitText(QFont font, const QString& text, int room, qreal smallest) {
+    const qreal floor = std::max(smallest, SmallestReadablePoints(text));
+    if (font.pointSizeF() < floor) font.setPointSizeF(floor);
+    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() - 0.25 >= floor)
         font.setPointSizeF(font.pointSizeF() - 0.25);
-    setFont(font);
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(caption_) > room) setText(metrics.elidedText(caption_, Qt::ElideRight, room));
+    if (metrics.horizontalAdvance(text) <= room) return {font, text, false};
+    return {font, metrics.elidedText(text, Qt::ElideRight, room), true};
 }
 
 bool TextFitsLabel(const QLabel* label) {
@@ -137,6 +191,11 @@ bool TextFitsLabel(const QLabel* label) {
 
 bool ShrinkFontToFit(QLabel* label, qreal minPoints) {
     QFont font = label->font();
+    minPoints = std::max(minPoints, SmallestReadablePoints(label->text()));
+    if (font.pointSizeF() < minPoints) {
+        font.setPointSizeF(minPoints);
+        label->setFont(font);
+    }
     while (!TextFitsLabel(label) && font.pointSizeF() - 0.25 >= minPoints) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         label->setFont(font);
