@@ -35,11 +35,17 @@ namespace {
 constexpr qreal kLatinSmallestPoints = 7;  // Latin letters with their diacritics
 constexpr qreal kCjkSmallestPoints = 9;    // kanji, kana, hangul: their strokes run together below it
 
-// The program's languages written in a CJK script.
+// The program's languages written in a CJK script, and the face of that
+// script (with Latin letters and digits of its own) their texts are set in.
 struct CjkLanguage {
     const char* language;  // the catalogue's language, or its first part ("zh" of "zh_CN")
+    const char* family;
 };
-constexpr CjkLanguage kCjkLanguages[] = {{"ja"}, {"ko"}, {"zh"}};
+constexpr CjkLanguage kCjkLanguages[] = {
+    {"ja", "Noto Sans CJK JP"},    {"ko", "Noto Sans CJK KR"}, {"zh_TW", "Noto Sans CJK TC"},
+    {"zh_HK", "Noto Sans CJK HK"}, {"zh", "Noto Sans CJK SC"},
+};
+constexpr char kLatinFamily[] = "Liberation Sans";
 
 // The entry of the program's language; nullptr for a language of the Latin script.
 const CjkLanguage* CjkLanguageOfProgram() {
@@ -75,7 +81,12 @@ qreal SmallestReadablePoints(const QString& text) {
 }
 
 QFont SansFont(qreal points, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    const CjkLanguage* cjk = CjkLanguageOfProgram();
+    QFont font;
+    QStringList families;
+    if (cjk != nullptr) families.append(QString::fromLatin1(cjk->family));
+    families.append(QString::fromLatin1(kLatinFamily));
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(std::max(points, SmallestReadablePoints()));
     //: The weight of the windows' bold captions: "bold" as in English, or

@@ -44,12 +44,13 @@ qreal SmallestReadablePoints(const QString& text);
 // for a language of a CJK script, 7 for the others.
 qreal SmallestReadablePoints();
 
-// The windows' sans-serif (Liberation Sans) at a point size, no smaller
-// than the program's language's SmallestReadablePoints(). A bold caption
-// stays regular where the language's catalogue says so: scripts whose
-// glyphs fill in when set bold at eight to ten points (Japanese) read
-// better regular, and the glyphs come from one face of their font instead
-// of two.
+// The windows' sans-serif at a point size, no smaller than the program's
+// language's SmallestReadablePoints(): Liberation Sans, or for a language of a CJK
+// script a face of that script that has Latin letters and digits too (Noto
+// Sans CJK), so that a caption mixing both is set in one face and one weight
+// instead of two faces that differ in weight. A bold caption stays regular
+// where the language's catalogue says so: scripts whose glyphs fill in when
+// set bold at eight to ten points (Japanese) read better regular.
 QFont SansFont(qreal points, bool bold);
 
 // A one-line text fitted into `room` pixels: in `font` if it fits, else a
