@@ -31,6 +31,12 @@ Words MakeWords(const Translate& translator) {
     words.days = [translate = translator](int n) { return translate("Words", "%n d", nullptr, n); };
     words.hours = [translate = translator](int n) { return translate("Words", "%n h", nullptr, n); };
     words.minutes = [translate = translator](int n) { return translate("Words", "%n min", nullptr, n); };
+    // The same source text as panelPlace's, told apart by its disambiguation.
+    //: Two units of a span of time joined, in the shown moment's line: %1
+    //: the larger ("1 d"), %2 the smaller ("2 h"), the whole in "in %1" or
+    //: "%1 ago" ("in 1 d 2 h"). English sets them side by side; a language
+    //: that joins them with a word puts it here ("%1 e %2").
+    words.twoUnits = translate("Words", "%1 %2", "two units of a span");
     words.here = translate("Words", "here %1", nullptr);
     words.sunriseAndSunset = translate("Words", "Sunrise %1 · Sunset %2", nullptr);
     words.sunriseNoSunset = translate("Words", "Sunrise %1 · No sunset", nullptr);

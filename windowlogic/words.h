@@ -43,13 +43,16 @@ struct Words {
     Counted minutesLate;  // "Wakeup Call 07:00 am (4 minutes late)", "(1 minute late)"
     std::string missed;
     std::string alarmInPlace;
-    // The shown moment's line: "in 3 h 23 min · here Monday 06:00 pm".
+    // The shown moment's line: "in 3 h 23 min · here Monday 06:00 pm"; two
+    // units of a span joined by `twoUnits` ("%1 %2" in English, "%1 e %2"
+    // in Brazilian Portuguese: "daqui a 1 dia e 1 hora").
     std::string later;
     std::string earlier;
     std::string now;
     Counted days;
     Counted hours;
     Counted minutes;
+    std::string twoUnits;
     std::string here;
     // The sun's times.
     std::string sunriseAndSunset;
