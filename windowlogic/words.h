@@ -99,7 +99,10 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 // A text kept on one line where a caption wraps: its spaces made no-break
 // spaces (U+00A0), so a place's name is never broken from its country:
-// Unbroken("Pago Pago (American Samoa)") == "Pago\u00A0Pago\u00A0(American\u00A0Samoa)".
+// Unbroken("Pago Pago (American Samoa)") == "Pago\u00A0Pago\u00A0(American\u00A0Samoa)";
+// and a word joiner (U+2060, which shows nothing) put after a hyphen, a dash
+// or a slash and between the characters of the CJK scripts, the other places
+// where a line may break: "Nordrhein-\u2060Westfalen", "\u5927\u2060\u962A".
 std::string Unbroken(std::string_view text);
 
 }  // namespace windowlogic
