@@ -14,7 +14,7 @@
 #include "timecalc/format.h"
 #include "toolkit/bitmaps.h"
 #include "toolkit/controls.h"
-#include "toolkit/desktopprograms.h"
+#include "toolkit/translations.h"
 #include "toolkit/twips.h"
 
 namespace aboutbox {
@@ -90,7 +90,7 @@ std::string Digits(int number) { return timecalc::Format(static_cast<double>(num
 
 }  // namespace
 
-About::About(QWidget* owner)
+About::About(QWidget* owner, const QString& helpPage)
     : QDialog(owner != nullptr ? owner : QApplication::activeWindow(),
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowCloseButtonHint) {
@@ -118,8 +118,9 @@ About::About(QWidget* owner)
     // The licence, where the help page is on this machine, and how to report
     // a problem with the installed package.
     Label3_[3]->setText(QCoreApplication::translate("About", "Licence: GNU GPL 3 or later"));
-    Label3_[1]->setText(QCoreApplication::translate("About", "Help: %1").arg(QDir::toNativeSeparators(
-        toolkit::HelpFilePath(QCoreApplication::applicationDirPath()))));
+    const QString page =
+        helpPage.isEmpty() ? toolkit::ProgramHelpPage(QCoreApplication::applicationDirPath()) : helpPage;
+    Label3_[1]->setText(QCoreApplication::translate("About", "Help: %1").arg(QDir::toNativeSeparators(page)));
     Label3_[0]->setText(QCoreApplication::translate("About", "Report problems: reportbug varnelo"));
 
     Timer1_ = new QTimer(this);

@@ -22,7 +22,10 @@ class About : public QDialog {
     Q_OBJECT
 public:
     // Placed centred over the owner; with none, over the window active now.
-    explicit About(QWidget* owner = nullptr);
+    // Its help line names `helpPage`, the page Help Topics opens; by default
+    // the page of the program's language beside the program
+    // (toolkit::ProgramHelpPage).
+    explicit About(QWidget* owner = nullptr, const QString& helpPage = QString());
 
     // The program's version text, "1.0.13".
     static QString Get_Version();

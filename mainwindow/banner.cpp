@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
+#include <algorithm>
 #include <utility>
 #include <QPixmap>
 
@@ -27,14 +28,12 @@ constexpr int kPlaceTop = 210;
 constexpr int kArrowTop = 240;
 constexpr int kPlaceTopOverSecondLine = 30;
 constexpr int kArrowTopOverSecondLine = 60;
-constexpr qreal kSmallestPoints = 7;  // a long place is set no smaller (readable Latin text)
 // The second line: level with DSTlabel, from the name's left edge.
 constexpr int kSecondLineLeft = 1320;
 constexpr int kSecondLineTop = 380;
 constexpr int kSecondLineHeight = 280;
 constexpr int kSecondLineGap = 180;           // between its two texts
 constexpr qreal kSecondLinePoints = 8.25;     // as DSTlabel
-constexpr qreal kSecondLineSmallestPoints = 6;
 
 }  // namespace
 
@@ -84,8 +83,9 @@ Banner::Banner(toolkit::PictureBox* surface, const QCursor& hand) : QObject(surf
     cboText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColor(cboText_, Qt::white);
     // A long place (an added city's name runs to some 80 characters) is set
-    // smaller, then cut; its accessible name stays whole.
-    cboText_->SetFittedCaption(9.75, kSmallestPoints);
+    // smaller, as far as it stays readable, then cut; its accessible name
+    // stays whole.
+    cboText_->SetFittedCaption(9.75);
     cboText_->SetCaption(QStringLiteral("Label1"));
 
     Combo1_ = new toolkit::ListBox(surface);
@@ -202,23 +202,31 @@ void Banner::ShowSecondLine(const QString& moment, const QString& sun) {
     const int daylightText = DSTlabel_->x() + DSTlabel_->width() -
                              QFontMetrics(DSTlabel_->font()).horizontalAdvance(DSTlabel_->text());
     const int room = daylightText - gap - left;
-    // The same size for both, the largest at which both fit.
-    qreal points = kSecondLinePoints;
-    const auto widthAt = [&](qreal size, const QString& text) {
-        return text.isEmpty() ? 0 : QFontMetrics(toolkit::SansFont(size, true)).horizontalAdvance(text);
+    // The same size for both, the largest at which both fit, as far as the
+    // script stays readable; past that each is cut with an ellipsis, to a
+    // share of the room as its share of their widths (its accessible name
+    // keeps it whole).
+    const qreal smallest =
+        std::max(toolkit::SmallestReadablePoints(moment), toolkit::SmallestReadablePoints(sun));
+    qreal points = std::max(kSecondLinePoints, smallest);
+    const auto widthAt = [](qreal size, const QString& text) {
+        QFont font = toolkit::SansFont(kSecondLinePoints, true);
+        font.setPointSizeF(size);
+        return text.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(text);
     };
-    while (points > kSecondLineSmallestPoints &&
-           widthAt(points, moment) + widthAt(points, sun) + (moment.isEmpty() || sun.isEmpty() ? 0 : gap) > room)
-        points -= 0.25;
+    const int gaps = moment.isEmpty() || sun.isEmpty() ? 0 : gap;
+    while (points - 0.25 >= smallest && widthAt(points, moment) + widthAt(points, sun) + gaps > room) points -= 0.25;
+    const int needed = widthAt(points, moment) + widthAt(points, sun);
+    const double share = needed + gaps > room ? std::max(0, room - gaps) / static_cast<double>(needed) : 1.0;
     int x = left;
     const int height = toolkit::TwipsToPixels(kSecondLineHeight);
     for (auto [label, text] : {std::pair{ShownMoment_, moment}, std::pair{SunTimes_, sun}}) {
-        label->setFont(toolkit::SansFont(points, true));
-        label->SetCaption(text);
         label->setVisible(!text.isEmpty());
-        if (text.isEmpty()) continue;
-        const int width = widthAt(points, text) + 2;
+        const int width = static_cast<int>(widthAt(points, text) * share) + 2;
         label->setGeometry(x, toolkit::TwipsToPixels(kSecondLineTop), width, height);
+        label->SetFittedCaption(points, points);
+        label->SetCaption(text);
+        if (text.isEmpty()) continue;
         x += width + gap;
     }
 }

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "windowlogic/biasstrip.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kStripLineWidth = 3;  // pixels
 constexpr qreal kStripPoints = 8.25;         // the strip's texts
-constexpr qreal kSmallestStripPoints = 7;    // a line too wide is set smaller, down to this
 constexpr std::array<const char*, 3> kSegmentNames{QT_TRANSLATE_NOOP("BiasStrip", "Std. GMT Bias"),
                                                    QT_TRANSLATE_NOOP("BiasStrip", "Current GMT Bias"),
                                                    QT_TRANSLATE_NOOP("BiasStrip", "Local Time Bias")};
@@ -58,16 +58,28 @@ void BiasStripView::Show(const std::array<std::string, 3>& shown) {
     painted_ = true;
     texts_ = texts;
     // Measured as the strip paints them, on its own device; texts too wide for
-    // the strip are set smaller, as far as the script stays readable.
+    // the strip are set smaller, as far as the script stays readable, and
+    // past that the last one is cut with an ellipsis (its segment's
+    // accessible name keeps it whole).
     std::array<double, 3> widths{};
     QFont font = toolkit::SansFont(kStripPoints, true);
     windowlogic::BiasStripLayout layout = LayOut(QFontMetricsF(font, StatusBar_), texts, widths);
     const double room = toolkit::PixelsToTwipsF(StatusBar_->width());
-    while (layout.textLeft[2] + widths[2] > room && font.pointSizeF() > kSmallestStripPoints) {
+    qreal smallest = 0;
+    for (const QString& text : texts) smallest = std::max(smallest, toolkit::SmallestReadablePoints(text));
+    while (layout.textLeft[2] + widths[2] > room && font.pointSizeF() - 0.25 >= smallest) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         layout = LayOut(QFontMetricsF(font, StatusBar_), texts, widths);
     }
     if (font != StatusBar_->font()) StatusBar_->setFont(font);
+    shown_ = texts;
+    if (layout.textLeft[2] + widths[2] > room) {
+        const int left = static_cast<int>(std::ceil(toolkit::TwipsToPixelsF(layout.textLeft[2])));
+        const toolkit::FittedText last = toolkit::FitText(font, texts[2], std::max(0, StatusBar_->width() - left - 1),
+                                                          font.pointSizeF(), font.pointSizeF());
+        shown_[2] = last.shown;
+        widths[2] = toolkit::PixelsToTwipsF(QFontMetricsF(font, StatusBar_).horizontalAdvance(shown_[2]));
+    }
     layout_ = layout;
     // The segments as text for screen readers, each over its painted text.
     for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
@@ -91,9 +103,9 @@ void BiasStripView::Paint(QPainter& painter) {
     const double top = toolkit::TwipsToPixelsF(windowlogic::BiasStripLayout::kTextTop);
 
     painter.setPen(StatusBar_->ForeColor());
-    for (std::size_t segment = 0; segment < texts_.size(); ++segment)
+    for (std::size_t segment = 0; segment < shown_.size(); ++segment)
         painter.drawText(QPointF(toolkit::TwipsToPixelsF(layout.textLeft[segment]), top + metrics.ascent()),
-                         texts_[segment]);
+                         shown_[segment]);
     // The separator lines, in the strip's text colour.
     QPen line(StatusBar_->ForeColor(), kStripLineWidth);
     line.setCapStyle(Qt::FlatCap);

@@ -35,6 +35,7 @@ private:
     toolkit::PictureBox* StatusBar_;
     std::array<toolkit::Label*, 3> segments_{};
     std::array<QString, 3> texts_;
+    std::array<QString, 3> shown_;  // as drawn: the last one may be cut to fit
     bool painted_ = false;  // Show has laid the segments out once
     windowlogic::BiasStripLayout layout_;  // where Show put them
     std::array<std::string, 3> shownTexts_;  // the texts last given

@@ -95,7 +95,7 @@ void CityFinder::Show(const windowlogic::TimeboxView::Finder& view) {
         const QString accessibleName = QString::fromStdString(result.accessibleName);
         const toolkit::FittedText fitted =
             toolkit::FitText(font, place, room, font.pointSizeF(), kSmallestPoints, time);
-        if (item->text() != fitted.text) item->setText(fitted.text);
+        if (item->text() != fitted.shown) item->setText(fitted.shown);
         item->setFont(fitted.font);
         item->setSizeHint(QSize(rowWidth, rowHeight_));
         item->setToolTip(fitted.cut ? accessibleName : QString());

@@ -35,11 +35,15 @@ void MenuCommands::OpenDateTimeSettings() {
     if (!launcher_.StartWatched(*call, failed)) failed();
 }
 
-void MenuCommands::OpenHelp() {
+QString MenuCommands::HelpPage() const {
     const QString folder = appDirectory_.empty() ? QCoreApplication::applicationDirPath()
                                                  : QString::fromStdString(appDirectory_.string());
+    return toolkit::ProgramHelpPage(folder);
+}
+
+void MenuCommands::OpenHelp() {
     // The page in the program's language, or the English one where there is none.
-    const QString page = toolkit::HelpPagePath(folder, toolkit::InstalledLanguage());
+    const QString page = HelpPage();
     // The viewer (xdg-open) ends in failure when it finds no program for the
     // page or no page.
     const QPointer<MenuCommands> alive(this);
@@ -54,7 +58,8 @@ void MenuCommands::OpenHelp() {
 void MenuCommands::ShowAbout() {
     // Made afresh and released on closing, so its globe starts again at 211;
     // window-modal, without a loop of its own.
-    auto* about = new aboutbox::About(window_);
+    // It names the page Help Topics opens.
+    auto* about = new aboutbox::About(window_, HelpPage());
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
 }

@@ -30,6 +30,10 @@ public:
     void ShowAbout();             // mAbout
 
 private:
+    // The help page beside the program (in the window's program folder) in
+    // the program's language, or the English one where there is none.
+    QString HelpPage() const;
+
     QWidget* window_;
     toolkit::Launcher& launcher_;
     std::filesystem::path appDirectory_;

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
@@ -16,20 +17,9 @@ namespace mainwindow {
 namespace {
 
 constexpr int kGap = 2;                // between entries, pixels
-constexpr qreal kPoints = 7.5;         // the entries' text
-constexpr qreal kSmallestPoints = 6;   // a text too wide for its cell is made smaller, down to this
+constexpr qreal kPoints = 7.5;         // the entries' text; a text too wide for its cell is made smaller, as
+                                       // far as it stays readable, then cut (toolkit::FitText)
 constexpr int kMark = 8;               // the band's mark, pixels
-
-// A text fitted into `room` pixels: in `font` if it fits, else smaller, down
-// to kSmallestPoints, else cut with an ellipsis (the entry's tooltip and
-// accessible name keep it whole).
-PinnedRow::Fitted Fit(QFont font, const QString& text, int room) {
-    while (QFontMetricsF(font).horizontalAdvance(text) > room && font.pointSizeF() > kSmallestPoints)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    const QFontMetrics metrics(font);
-    const QString shown = metrics.horizontalAdvance(text) > room ? metrics.elidedText(text, Qt::ElideRight, room) : text;
-    return {font, shown, shown != text};
-}
 
 }  // namespace
 
@@ -78,10 +68,34 @@ void PinnedRow::LayOut() {
     const QFontMetrics boldMetrics(bold);
     const QFontMetrics plainMetrics(plain);
     // The texts that had to be cut, as the row's properties "cutNames" and
-    // "cutTimes" (for the languages' tests).
+    // "cutTimes", and every text with the size it is drawn in, "drawnTexts"
+    // and "drawnPoints" (for the languages' tests).
     QStringList cutNames;
     QStringList cutTimes;
+    QStringList drawnTexts;
+    QVariantList drawnPoints;
     cells_.clear();
+    // The two lines meet at the cells' middle, each as tall as its font's
+    // line. A face whose lines are taller than half a cell (a CJK face, with
+    // room above and below for its tall glyphs) has them set by the ink of
+    // the row's texts instead, the pair centred in the cell.
+    const int cellHeight = labels_.empty() ? 0 : labels_.front()->height();
+    const int middle = (cellHeight - 1) / 2;  // from the cell's top, as QRect::center()
+    int nameBaseline = middle - boldMetrics.height() + boldMetrics.ascent();
+    int timeBaseline = middle + plainMetrics.ascent();
+    qreal markMiddle = middle - boldMetrics.height() / 2.0;
+    if (boldMetrics.height() > cellHeight / 2 || plainMetrics.height() > cellHeight / 2) {
+        QRectF nameInk;
+        QRectF timeInk;
+        for (const windowlogic::TimeboxView::Pinned& entry : entries_) {
+            nameInk |= QFontMetricsF(bold).tightBoundingRect(QString::fromStdString(entry.name));
+            timeInk |= QFontMetricsF(plain).tightBoundingRect(QString::fromStdString(entry.weekdayTime));
+        }
+        const qreal gap = std::max(0.0, (cellHeight - nameInk.height() - timeInk.height()) / 3);
+        nameBaseline = qRound(gap - nameInk.top());
+        timeBaseline = qRound(nameBaseline + nameInk.bottom() + gap - timeInk.top());
+        markMiddle = nameBaseline - QFontMetricsF(bold).capHeight() / 2;
+    }
     for (std::size_t index = 0; index < entries_.size() && index < labels_.size(); ++index) {
         const windowlogic::TimeboxView::Pinned& entry = entries_[index];
         Cell cell;
@@ -89,20 +103,26 @@ void PinnedRow::LayOut() {
         cell.band = entry.band;
         // The band's mark before the name, on its line; under it the weekday
         // and time across the cell.
-        const int top = cell.rect.center().y() - boldMetrics.height();
-        cell.mark = QRectF(cell.rect.left() + 3, top + (boldMetrics.height() - kMark) / 2.0, kMark, kMark);
+        const int top = cell.rect.top();
+        cell.mark = QRectF(cell.rect.left() + 3, top + markMiddle - kMark / 2.0, kMark, kMark);
         const int left = static_cast<int>(cell.mark.right()) + 3;
-        cell.name = Fit(bold, QString::fromStdString(entry.name), cell.rect.right() - left - 1);
-        cell.nameAt = QPoint(left, top + boldMetrics.ascent());
+        cell.name = toolkit::FitText(bold, QString::fromStdString(entry.name), cell.rect.right() - left - 1,
+                                     bold.pointSizeF(), 0);
+        cell.nameAt = QPoint(left, top + nameBaseline);
         const int textLeft = cell.rect.left() + 3;
-        cell.time = Fit(plain, QString::fromStdString(entry.weekdayTime), cell.rect.right() - textLeft - 1);
-        cell.timeAt = QPoint(textLeft, top + boldMetrics.height() + plainMetrics.ascent());
+        cell.time = toolkit::FitText(plain, QString::fromStdString(entry.weekdayTime), cell.rect.right() - textLeft - 1,
+                                     plain.pointSizeF(), 0);
+        cell.timeAt = QPoint(textLeft, top + timeBaseline);
+        drawnTexts << QString::fromStdString(entry.name) << QString::fromStdString(entry.weekdayTime);
+        drawnPoints << cell.name.font.pointSizeF() << cell.time.font.pointSizeF();
         if (cell.name.cut) cutNames.push_back(QString::fromStdString(entry.name));
         if (cell.time.cut) cutTimes.push_back(QString::fromStdString(entry.weekdayTime));
         cells_.push_back(std::move(cell));
     }
     PinnedRow_->setProperty("cutNames", cutNames);
     PinnedRow_->setProperty("cutTimes", cutTimes);
+    PinnedRow_->setProperty("drawnTexts", drawnTexts);
+    PinnedRow_->setProperty("drawnPoints", drawnPoints);
 }
 
 void PinnedRow::Paint(QPainter& painter) {

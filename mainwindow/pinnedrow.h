@@ -13,14 +13,10 @@
 #include <QString>
 #include <vector>
 
+#include "toolkit/controls.h"
 #include "windowlogic/timeboxview.h"
 
 class QPainter;
-
-namespace toolkit {
-class Label;
-class PictureBox;
-}  // namespace toolkit
 
 namespace mainwindow {
 
@@ -38,11 +34,7 @@ public:
 
     // A text as it is drawn in its room: its font, and the text itself or
     // cut with an ellipsis.
-    struct Fitted {
-        QFont font;
-        QString shown;
-        bool cut = false;
-    };
+    using Fitted = toolkit::FittedText;
 
 private:
     // One entry as it is painted.

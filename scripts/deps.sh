@@ -13,7 +13,9 @@ run_packages=(
   qt6-qpa-plugins                    # Qt's platform plugins (X11, offscreen)
   fonts-liberation2                  # Liberation Sans, the window's sans-serif
   fonts-noto-cjk                     # Noto Sans CJK: glyphs for the Japanese catalogue; Liberation has none,
-                                     # and a system without a CJK font shows boxes for every Japanese word
+                                     # and a system without a CJK font shows boxes for every Japanese word.
+                                     # Japanese texts are set in it whole, Latin letters and digits too,
+                                     # so a caption is one face in one weight (toolkit/controls.cpp)
   libcanberra-dev libcanberra-pulse  # event sounds through the desktop's sound server
   libicu-dev                         # ICU's week data: each country's weekend, for the working hours
   libgeonames-dev libgeonames-common # the cities of the world a user can add by name (GeoNames, CC BY 4.0),

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "keptsurface.h"
+#include "translations.h"
 #include "twips.h"
 #include "virtualkeys.h"
 
@@ -28,10 +29,66 @@ void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(TwipsRect(left, top, width, height));
 }
 
+namespace {
+
+// The smallest readable sizes, points at 1x.
+constexpr qreal kLatinSmallestPoints = 7;  // Latin letters with their diacritics
+constexpr qreal kCjkSmallestPoints = 9;    // kanji, kana, hangul: their strokes run together below it
+
+// The program's languages written in a CJK script, and the face of that
+// script (with Latin letters and digits of its own) their texts are set in.
+struct CjkLanguage {
+    const char* language;  // the catalogue's language, or its first part ("zh" of "zh_CN")
+    const char* family;
+};
+constexpr CjkLanguage kCjkLanguages[] = {
+    {"ja", "Noto Sans CJK JP"},    {"ko", "Noto Sans CJK KR"}, {"zh_TW", "Noto Sans CJK TC"},
+    {"zh_HK", "Noto Sans CJK HK"}, {"zh", "Noto Sans CJK SC"},
+};
+constexpr char kLatinFamily[] = "Liberation Sans";
+
+// The entry of the program's language; nullptr for a language of the Latin script.
+const CjkLanguage* CjkLanguageOfProgram() {
+    const QString language = InstalledLanguage();
+    for (const CjkLanguage& entry : kCjkLanguages) {
+        const QLatin1String name(entry.language);
+        if (language == name || language.startsWith(name + u'_')) return &entry;
+    }
+    return nullptr;
+}
+
+bool IsCjkScript(QChar::Script script) {
+    switch (script) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+qreal SmallestReadablePoints() {
+    return CjkLanguageOfProgram() != nullptr ? kCjkSmallestPoints : kLatinSmallestPoints;
+}
+
+qreal SmallestReadablePoints(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (IsCjkScript(QChar::script(c))) return kCjkSmallestPoints;
+    return kLatinSmallestPoints;
+}
+
 QFont SansFont(qreal points, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    const CjkLanguage* cjk = CjkLanguageOfProgram();
+    QFont font;
+    QStringList families;
+    if (cjk != nullptr) families.append(QString::fromLatin1(cjk->family));
+    families.append(QString::fromLatin1(kLatinFamily));
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPointSizeF(std::max(points, SmallestReadablePoints()));
     //: The weight of the windows' bold captions: "bold" as in English, or
     //: "regular" where the script's glyphs fill in when set bold at 8 to 10
     //: points (Japanese). Any other text counts as "bold".
@@ -105,7 +162,7 @@ void Label::FitCaption() {
     // A label with no accessible caption is named by its text: the whole one.
     if (!captionDescribes_) setAccessibleName(QString(caption_).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     QFont font = this->font();
-    font.setPointSizeF(fitPoints_);
+    font.setPointSizeF(std::max(fitPoints_, SmallestReadablePoints(caption_)));
     setFont(font);
     setText(caption_);
     if (caption_.isEmpty()) return;
@@ -120,19 +177,20 @@ void Label::FitCaption() {
     }
     const FittedText fitted = FitText(font, caption_, room, fitPoints_, fitMinPoints_);
     setFont(fitted.font);
-    if (fitted.cut) setText(fitted.text);
+    if (fitted.cut) setText(fitted.shown);
 }
 
 FittedText FitText(const QFont& font, const QString& text, int room, qreal points, qreal minPoints,
                    const QString& kept) {
     const QString whole = text + kept;
+    const qreal floor = std::max(minPoints, SmallestReadablePoints(whole));
     FittedText fitted{font, whole};
-    fitted.font.setPointSizeF(points);
-    while (QFontMetricsF(fitted.font).horizontalAdvance(whole) > room && fitted.font.pointSizeF() - 0.25 >= minPoints)
+    fitted.font.setPointSizeF(std::max(points, floor));
+    while (QFontMetricsF(fitted.font).horizontalAdvance(whole) > room && fitted.font.pointSizeF() - 0.25 >= floor)
         fitted.font.setPointSizeF(fitted.font.pointSizeF() - 0.25);
     const QFontMetrics metrics(fitted.font);
     if (metrics.horizontalAdvance(whole) > room) {
-        fitted.text = metrics.elidedText(text, Qt::ElideRight, room - metrics.horizontalAdvance(kept)) + kept;
+        fitted.shown = metrics.elidedText(text, Qt::ElideRight, room - metrics.horizontalAdvance(kept)) + kept;
         fitted.cut = true;
     }
     return fitted;
@@ -160,6 +218,11 @@ bool TextFitsLabel(const QLabel* label) {
 
 bool ShrinkFontToFit(QLabel* label, qreal minPoints) {
     QFont font = label->font();
+    minPoints = std::max(minPoints, SmallestReadablePoints(label->text()));
+    if (font.pointSizeF() < minPoints) {
+        font.setPointSizeF(minPoints);
+        label->setFont(font);
+    }
     while (!TextFitsLabel(label) && font.pointSizeF() - 0.25 >= minPoints) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         label->setFont(font);

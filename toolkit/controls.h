@@ -33,11 +33,24 @@ void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height)
 // as spaces).
 QString AccessibleNameWithValue(const QString& name, const QString& value);
 
-// The windows' sans-serif (Liberation Sans) at a point size. A bold caption
-// stays regular where the language's catalogue says so: scripts whose
-// glyphs fill in when set bold at eight to ten points (Japanese) read
-// better regular, and the glyphs come from one face of their font instead
-// of two.
+// The smallest size, in points (at 1x), at which a text stays readable, by
+// its script: 9 for a text with characters of the Chinese, Japanese or
+// Korean scripts, whose strokes run together below it, and 7 for Latin text
+// with its diacritics. No text is set smaller: each way of fitting a text
+// (FitText, Label::SetFittedCaption, ShrinkFontToFit) stops there and cuts
+// the text with an ellipsis instead.
+qreal SmallestReadablePoints(const QString& text);
+// The same for the texts of the program's language (InstalledLanguage): 9
+// for a language of a CJK script, 7 for the others.
+qreal SmallestReadablePoints();
+
+// The windows' sans-serif at a point size, no smaller than the program's
+// language's SmallestReadablePoints(): Liberation Sans, or for a language of a CJK
+// script a face of that script that has Latin letters and digits too (Noto
+// Sans CJK), so that a caption mixing both is set in one face and one weight
+// instead of two faces that differ in weight. A bold caption stays regular
+// where the language's catalogue says so: scripts whose glyphs fill in when
+// set bold at eight to ten points (Japanese) read better regular.
 QFont SansFont(qreal points, bool bold);
 
 // A label (and, with a picture, an image control). Transparent unless told
@@ -60,11 +73,12 @@ public:
     // The whole caption, even where the label shows it cut short.
     QString Caption() const { return caption_; }
     // From now on each caption is fitted into the label: shown in `points`
-    // if it fits, else a quarter point at a time smaller down to minPoints,
-    // else cut with an ellipsis. Caption() and the accessible name keep it
-    // whole. A word-wrapping label keeps its lines and cuts each one too
-    // wide (its text should break only where it means to).
-    void SetFittedCaption(qreal points, qreal minPoints);
+    // if it fits, else a quarter point at a time smaller down to minPoints
+    // (never below the caption's SmallestReadablePoints()), else cut with an
+    // ellipsis. Caption() and the accessible name keep it whole. A
+    // word-wrapping label keeps its lines and cuts each one too wide (its
+    // text should break only where it means to).
+    void SetFittedCaption(qreal points, qreal minPoints = 0);
     // Gives the label an accessible name that says what it shows, e.g.
     // "Place time"; from then on its name carries its caption too ("Place
     // time, Sunday 04:09 pm"), kept current as the caption changes, and the
@@ -96,13 +110,15 @@ private:
     bool pressedInside_ = false;
 };
 
-// A text fitted into `room` pixels by the windows' one rule: in `font` at
-// `points` if it fits, else a quarter point at a time smaller down to
-// `minPoints`, else at that size cut with an ellipsis. `kept` follows the
-// text whole and is never cut (a found city's time after its place).
+// A one-line text fitted into `room` pixels by the windows' one rule: in
+// `font` at `points` if it fits, else a quarter point at a time smaller down
+// to `minPoints`, but never below the text's SmallestReadablePoints(), else
+// at that size cut with an ellipsis. `kept` follows the text whole and is
+// never cut (a found city's time after its place). The caller keeps the
+// whole text for its tooltip and accessible name.
 struct FittedText {
     QFont font;        // at the size chosen
-    QString text;      // as shown: the text, cut perhaps, then `kept`
+    QString shown;     // the text, cut perhaps, then `kept`
     bool cut = false;  // the text was cut
 };
 FittedText FitText(const QFont& font, const QString& text, int room, qreal points, qreal minPoints,
@@ -115,8 +131,9 @@ int ListRowWidth(const QListWidget* list, int count, int rowHeight);
 int ListTextRoom(const QListWidget* list, int rowWidth);
 
 // Shrinks a word-wrapping label's font, a quarter point at a time down to
-// minPoints, until its whole text fits inside the label; returns whether it
-// fits at the size it ends with.
+// minPoints (never below its text's SmallestReadablePoints()), until its
+// whole text fits inside the label; returns whether it fits at the size it
+// ends with.
 bool ShrinkFontToFit(QLabel* label, qreal minPoints);
 // Whether a word-wrapping label shows its whole text at its present size.
 bool TextFitsLabel(const QLabel* label);

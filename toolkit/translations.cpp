@@ -105,4 +105,6 @@ QString HelpPagePath(const QString& programFolder, const QString& language) {
     return HelpFilePath(programFolder);
 }
 
+QString ProgramHelpPage(const QString& programFolder) { return HelpPagePath(programFolder, InstalledLanguage()); }
+
 }  // namespace toolkit

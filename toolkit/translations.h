@@ -39,6 +39,10 @@ QString InstalledLanguage();
 // for English and for a language whose page is not there.
 QString HelpPagePath(const QString& programFolder, const QString& language);
 
+// The help page the program opens and names (Help Topics, the About box):
+// HelpPagePath in the language of the catalogue in use (InstalledLanguage).
+QString ProgramHelpPage(const QString& programFolder);
+
 // One text through the installed catalogues (QCoreApplication::translate),
 // as UTF-8: the plain logic's words (windowlogic/words.h) are made with it.
 // `count` >= 0 picks the plural form for that count and puts it for "%n".

@@ -24,24 +24,19 @@ bool IsWholeHour(std::int64_t instant, int offset) {
     return (instant + kSecondsPerMinute * offset) % kSecondsPerHour == 0;
 }
 
-// "45 min", "3 h 23 min", "1 d 2 h" of a count of minutes >= 0.
+// "45 min", "3 h 23 min", "1 d 2 h" of a count of minutes >= 0: one unit,
+// or two joined by the language's words.twoUnits.
 std::string DistanceText(std::int64_t minutes, const Words& words) {
     const std::int64_t days = minutes / (24 * 60);
     const std::int64_t hours = minutes / 60 % 24;
     const std::int64_t rest = minutes % 60;
-    std::string text;
-    auto add = [&text](std::int64_t count, const Counted& unit) {
-        if (!text.empty()) text += ' ';
-        text += unit(static_cast<int>(count));
+    const auto unit = [](std::int64_t count, const Counted& name) { return name(static_cast<int>(count)); };
+    const auto join = [&words](const std::string& first, const std::string& second) {
+        return Fill(words.twoUnits, {first, second});
     };
-    if (days > 0) {
-        add(days, words.days);
-        if (hours > 0) add(hours, words.hours);
-        return text;
-    }
-    if (hours > 0) add(hours, words.hours);
-    if (rest > 0 || hours == 0) add(rest, words.minutes);
-    return text;
+    if (days > 0) return hours > 0 ? join(unit(days, words.days), unit(hours, words.hours)) : unit(days, words.days);
+    if (hours == 0) return unit(rest, words.minutes);
+    return rest > 0 ? join(unit(hours, words.hours), unit(rest, words.minutes)) : unit(hours, words.hours);
 }
 
 }  // namespace

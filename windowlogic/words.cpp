@@ -1,5 +1,6 @@
 #include "words.h"
 
+#include <utility>
 #include <vector>
 
 namespace windowlogic {
@@ -31,6 +32,12 @@ Words MakeWords(const Translate& translator) {
     words.days = [translate = translator](int n) { return translate("Words", "%n d", nullptr, n); };
     words.hours = [translate = translator](int n) { return translate("Words", "%n h", nullptr, n); };
     words.minutes = [translate = translator](int n) { return translate("Words", "%n min", nullptr, n); };
+    // The same source text as panelPlace's, told apart by its disambiguation.
+    //: Two units of a span of time joined, in the shown moment's line: %1
+    //: the larger ("1 d"), %2 the smaller ("2 h"), the whole in "in %1" or
+    //: "%1 ago" ("in 1 d 2 h"). English sets them side by side; a language
+    //: that joins them with a word puts it here ("%1 e %2").
+    words.twoUnits = translate("Words", "%1 %2", "two units of a span");
     words.here = translate("Words", "here %1", nullptr);
     words.sunriseAndSunset = translate("Words", "Sunrise %1 · Sunset %2", nullptr);
     words.sunriseNoSunset = translate("Words", "Sunrise %1 · No sunset", nullptr);
@@ -90,15 +97,56 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return text;
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at `at`, and its length; a byte that
+// starts no sequence stands for itself.
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead < 0x80          ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 1;
+    if (length == 1 || at + length > text.size()) return {lead, 1};
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return {lead, 1};
+        point = (point << 6) | (byte(at + i) & 0x3F);
+    }
+    return {point, length};
+}
+
+// Characters after which a line may break inside a word: hyphens, dashes
+// and the slash.
+bool BreaksAfter(char32_t c) { return c == U'-' || c == U'/' || (c >= 0x2010 && c <= 0x2014); }
+
+// Characters of the CJK scripts (with their punctuation, kana, hangul and
+// full-width forms), between which a line may break anywhere.
+bool IsCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+}  // namespace
+
 std::string Unbroken(std::string_view text) {
+    constexpr char kNoBreakSpace[] = "\xC2\xA0";
+    constexpr char kWordJoiner[] = "\xE2\x81\xA0";
     std::string kept;
     kept.reserve(text.size() + 8);
-    for (const char c : text) {
-        if (c == ' ') {
-            kept += "\xC2\xA0";
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [point, length] = CodePointAt(text, at);
+        if (point == U' ') {
+            kept += kNoBreakSpace;
         } else {
-            kept += c;
+            kept.append(text.substr(at, length));
         }
+        at += length;
+        if (at >= text.size() || point == U' ') continue;
+        const char32_t next = CodePointAt(text, at).first;
+        if (next != U' ' && (BreaksAfter(point) || (IsCjk(point) && IsCjk(next)))) kept += kWordJoiner;
     }
     return kept;
 }

@@ -43,13 +43,16 @@ struct Words {
     Counted minutesLate;  // "Wakeup Call 07:00 am (4 minutes late)", "(1 minute late)"
     std::string missed;
     std::string alarmInPlace;
-    // The shown moment's line: "in 3 h 23 min · here Monday 06:00 pm".
+    // The shown moment's line: "in 3 h 23 min · here Monday 06:00 pm"; two
+    // units of a span joined by `twoUnits` ("%1 %2" in English, "%1 e %2"
+    // in Brazilian Portuguese: "daqui a 1 dia e 1 hora").
     std::string later;
     std::string earlier;
     std::string now;
     Counted days;
     Counted hours;
     Counted minutes;
+    std::string twoUnits;
     std::string here;
     // The sun's times.
     std::string sunriseAndSunset;
@@ -96,7 +99,10 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 // A text kept on one line where a caption wraps: its spaces made no-break
 // spaces (U+00A0), so a place's name is never broken from its country:
-// Unbroken("Pago Pago (American Samoa)") == "Pago\u00A0Pago\u00A0(American\u00A0Samoa)".
+// Unbroken("Pago Pago (American Samoa)") == "Pago\u00A0Pago\u00A0(American\u00A0Samoa)";
+// and a word joiner (U+2060, which shows nothing) put after a hyphen, a dash
+// or a slash and between the characters of the CJK scripts, the other places
+// where a line may break: "Nordrhein-\u2060Westfalen", "\u5927\u2060\u962A".
 std::string Unbroken(std::string_view text);
 
 }  // namespace windowlogic

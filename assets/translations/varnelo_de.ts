@@ -344,7 +344,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Ganze Wörter statt Abkürzungen: die Zeile ist auch der zugängliche Name eines Feldes. Sie steht nur nach „in“ und „vor“, also im Dativ: „in 1 Tag 2 Stunden“, „vor 3 Tagen 5 Stunden“.</translatorcomment>
+        <translatorcomment>Ganze Wörter statt Abkürzungen: die Zeile ist auch der zugängliche Name eines Feldes. Sie steht nur nach „in“ und „vor“, also im Dativ: „in 1 Tag und 2 Stunden“, „vor 3 Tagen und 5 Stunden“ (das „und“ kommt aus „%1 %2“, two units of a span).</translatorcomment>
         <translation>
             <numerusform>%n Tag</numerusform>
             <numerusform>%n Tagen</numerusform>
@@ -455,6 +455,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>Zwei Einheiten einer Zeitspanne, mit „und“ verbunden, wie man es schreibt: „in 1 Tag und 2 Stunden“, „vor 3 Stunden und 23 Minuten“. Ohne „und“ läse es sich wie eine Abkürzung.</translatorcomment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Palabras completas en lugar de abreviaturas: la línea es también el nombre accesible de una etiqueta. El programa une las unidades con un espacio: «dentro de 1 día 2 horas», «hace 3 horas 23 minutos».</translatorcomment>
+        <translatorcomment>Palabras completas en lugar de abreviaturas: la línea es también el nombre accesible de una etiqueta. Dos unidades se unen con «%1 %2» (two units of a span): «dentro de 1 día y 2 horas», «hace 3 horas y 23 minutos».</translatorcomment>
         <translation>
             <numerusform>%n día</numerusform>
             <numerusform>%n días</numerusform>
@@ -456,6 +456,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>Dos unidades de un lapso, unidas con «y» como se escribe: «dentro de 1 día y 2 horas», «hace 3 horas y 23 minutos». Siempre «y»: ninguna unidad empieza por «i» ni «hi».</translatorcomment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>

@@ -344,7 +344,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Mots entiers plutôt qu’abréviations&#xa0;: la ligne est aussi le nom accessible d’une étiquette. Le programme joint les unités par une espace&#xa0;: «&#x202f;dans 1&#xa0;jour 2&#xa0;heures&#x202f;», «&#x202f;il y a 3&#xa0;heures 23&#xa0;minutes&#x202f;».</translatorcomment>
+        <translatorcomment>Mots entiers plutôt qu’abréviations&#xa0;: la ligne est aussi le nom accessible d’une étiquette. Deux unités sont jointes par «&#x202f;%1 %2&#x202f;» (two units of a span)&#xa0;: «&#x202f;dans 1&#xa0;jour et 2&#xa0;heures&#x202f;», «&#x202f;il y a 3&#xa0;heures et 23&#xa0;minutes&#x202f;».</translatorcomment>
         <translation>
             <numerusform>%n&#xa0;jour</numerusform>
             <numerusform>%n&#xa0;jours</numerusform>
@@ -454,6 +454,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>Deux unités d’une durée, jointes par «&#x202f;et&#x202f;» comme on l’écrit&#xa0;: «&#x202f;dans 1&#xa0;jour et 2&#xa0;heures&#x202f;», «&#x202f;il y a 3&#xa0;heures et 23&#xa0;minutes&#x202f;». Sans «&#x202f;et&#x202f;», la ligne se lit comme une abréviation.</translatorcomment>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>

@@ -358,7 +358,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Parole intere invece di abbreviazioni (g, h, min): la riga si legge anche come nome accessibile. Il programma unisce le unità con uno spazio: «tra 1 giorno 2 ore», «3 ore 23 minuti fa».</translatorcomment>
+        <translatorcomment>Parole intere invece di abbreviazioni (g, h, min): la riga si legge anche come nome accessibile. Due unità si uniscono con «%1 %2» (two units of a span): «tra 1 giorno e 2 ore», «3 ore e 23 minuti fa».</translatorcomment>
         <translation>
             <numerusform>%n giorno</numerusform>
             <numerusform>%n giorni</numerusform>
@@ -447,6 +447,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>Due unità di un intervallo, unite da «e» come si scrive: «tra 1 giorno e 2 ore», «3 ore e 23 minuti fa». Senza «e» la riga si legge come un’abbreviazione.</translatorcomment>
+        <translation>%1 e %2</translation>
     </message>
 </context>
 <context>

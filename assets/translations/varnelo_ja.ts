@@ -360,7 +360,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>単位は略さず「日」「時間」「分」。プログラムが単位の間に半角スペースを入れる（「1日 2時間後」「3時間 23分前」）。</translatorcomment>
+        <translatorcomment>単位は略さず「日」「時間」「分」。二つの単位は「%1 %2」（two units of a span）の訳でつなぐ（「1日2時間後」「3時間23分前」）。</translatorcomment>
         <translation>
             <numerusform>%n日</numerusform>
         </translation>
@@ -442,6 +442,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2、%3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>期間の二つの単位をつなぐ形。日本語では単位を間をあけずに続けて書く（「1日2時間後」「3時間23分前」）。「と」でつなぐ（「3時間と23分前」）のは不自然で、半角スペースも文中には入れない。</translatorcomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

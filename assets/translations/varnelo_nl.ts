@@ -358,7 +358,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Volledige woorden in plaats van afkortingen (d, u, min): de regel wordt ook als toegankelijke naam voorgelezen. Het programma zet een spatie tussen de eenheden: ‘over 1 dag 2 uur’, ‘3 uur 23 minuten geleden’. ‘uur’ blijft in het meervoud ‘uur’.</translatorcomment>
+        <translatorcomment>Volledige woorden in plaats van afkortingen (d, u, min): de regel wordt ook als toegankelijke naam voorgelezen. Twee eenheden worden verbonden met ‘%1 %2’ (two units of a span): ‘over 1 dag en 2 uur’, ‘3 uur en 23 minuten geleden’. ‘uur’ blijft in het meervoud ‘uur’.</translatorcomment>
         <translation>
             <numerusform>%n dag</numerusform>
             <numerusform>%n dagen</numerusform>
@@ -447,6 +447,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>Twee eenheden van een tijdsduur, verbonden met ‘en’ zoals men het schrijft: ‘over 1 dag en 2 uur’, ‘3 uur en 23 minuten geleden’. Zonder ‘en’ leest de regel als een afkorting.</translatorcomment>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>

@@ -361,7 +361,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Pełne słowa zamiast skrótów (d, godz., min): wiersz jest też odczytywany jako nazwa dostępna. Formy w bierniku, bo jednostki stoją zawsze po „za” albo przed „temu”: „za 1 godzinę 5 minut”, „1 dzień 2 godziny temu”. Program łączy jednostki spacją. Formy: 1; 2–4, 22–24…; pozostałe (także 0, 5–21, 12–14).</translatorcomment>
+        <translatorcomment>Pełne słowa zamiast skrótów (d, godz., min): wiersz jest też odczytywany jako nazwa dostępna. Formy w bierniku, bo jednostki stoją zawsze po „za” albo przed „temu”: „za 1 godzinę i 5 minut”, „1 dzień i 2 godziny temu”. Dwie jednostki łączy „%1 %2” (two units of a span). Formy: 1; 2–4, 22–24…; pozostałe (także 0, 5–21, 12–14).</translatorcomment>
         <translation>
             <numerusform>%n dzień</numerusform>
             <numerusform>%n dni</numerusform>
@@ -457,6 +457,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>Dwie jednostki odcinka czasu połączone spójnikiem „i”, jak się pisze: „za 1 dzień i 2 godziny”, „3 godziny i 23 minuty temu”. Bez „i” wiersz brzmi jak skrót.</translatorcomment>
+        <translation>%1 i %2</translation>
     </message>
 </context>
 <context>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>in %1</source>
-        <translatorcomment>“daqui a 3 horas”, “daqui a 1 dia 2 horas”: “em 3 horas” soa como “dentro de”.</translatorcomment>
+        <translatorcomment>“daqui a 3 horas”, “daqui a 1 dia e 2 horas”: “em 3 horas” soa como “dentro de”.</translatorcomment>
         <translation>daqui a %1</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@
     </message>
     <message numerus="yes">
         <source>%n d</source>
-        <translatorcomment>Palavras inteiras em vez de abreviações (d, h, min): a linha também é lida como nome acessível. O programa junta as unidades com um espaço: “daqui a 1 dia 2 horas”, “há 3 horas 23 minutos”. Pela regra do Qt para pt_BR, 0 e 1 usam a primeira forma.</translatorcomment>
+        <translatorcomment>Palavras inteiras em vez de abreviações (d, h, min): a linha também é lida como nome acessível. Duas unidades são unidas por “%1 %2” (two units of a span): “daqui a 1 dia e 2 horas”, “há 3 horas e 23 minutos”. Pela regra do Qt para pt_BR, 0 e 1 usam a primeira forma.</translatorcomment>
         <translation>
             <numerusform>%n dia</numerusform>
             <numerusform>%n dias</numerusform>
@@ -448,6 +448,13 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two units of a span</comment>
+        <extracomment>Two units of a span of time joined, in the shown moment&apos;s line: %1 the larger (&quot;1 d&quot;), %2 the smaller (&quot;2 h&quot;), the whole in &quot;in %1&quot; or &quot;%1 ago&quot; (&quot;in 1 d 2 h&quot;). English sets them side by side; a language that joins them with a word puts it here (&quot;%1 e %2&quot;).</extracomment>
+        <translatorcomment>Duas unidades de um intervalo, unidas por “e” como se escreve: “daqui a 1 dia e 1 hora”, “há 3 horas e 23 minutos”. Sem o “e”, a linha soa como abreviação.</translatorcomment>
+        <translation>%1 e %2</translation>
     </message>
 </context>
 <context>

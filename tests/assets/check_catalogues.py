@@ -6,8 +6,9 @@ Spanish at least; any other language found is checked the same way):
   - its language attribute is the <language> of its file name, and a language
     whose number of plural forms is known (PLURAL_FORMS);
   - it holds exactly the source texts the program has now: lupdate run afresh
-    over the sources finds the same (context, source) pairs, none missing and
-    none left over;
+    over the sources finds the same (context, source, disambiguation) entries,
+    none missing and none left over (one source text used twice in a context
+    is two entries, told apart by their disambiguations);
   - every entry is translated and finished (no unfinished, obsolete or
     vanished entry, no empty translation or plural form);
   - a text with a count ("%n") is a plural entry with as many forms as the
@@ -81,8 +82,10 @@ problems = []
 
 
 def messages(path):
-    """{(context, source): (texts, type, numerus)} of a catalogue; texts holds
-    the translation, or each plural form of a plural entry."""
+    """{(context, source, disambiguation): (texts, type, numerus)} of a
+    catalogue; the disambiguation (the entry's comment) tells apart two uses
+    of one source text, "" where there is none; texts holds the translation,
+    or each plural form of a plural entry."""
     found = {}
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name")
@@ -93,7 +96,8 @@ def messages(path):
                 texts = [form.text or "" for form in translation.iter("numerusform")]
             else:
                 texts = [translation.text or ""]
-            found[(name, message.findtext("source"))] = (texts, translation.get("type"), numerus)
+            key = (name, message.findtext("source"), message.findtext("comment") or "")
+            found[key] = (texts, translation.get("type"), numerus)
     return found
 
 
@@ -143,8 +147,8 @@ def check(path, current_sources, counted_sources, prefix="varnelo"):
                             if key in current_sources and numerus != (key in counted_sources))
     if plural_differs:
         problems.append("%s: plural entry here but not in the program, or the reverse: %s" % (name, plural_differs))
-    for (context, source), (texts, kind, numerus) in entries.items():
-        where = "%s %s %r" % (name, context, source)
+    for (context, source, disambiguation), (texts, kind, numerus) in entries.items():
+        where = "%s %s %r" % (name, context, source) + (" (%s)" % disambiguation if disambiguation else "")
         if kind in ("unfinished", "obsolete", "vanished"):
             problems.append("%s is %s" % (where, kind))
         if "%n" in source and not numerus:
@@ -167,7 +171,7 @@ def check(path, current_sources, counted_sources, prefix="varnelo"):
     for menu, sources in MENUS.items():
         keys = []
         for source in sources:
-            translation = entries.get(("Menus", source), ([""], None, False))[0][0]
+            translation = entries.get(("Menus", source, ""), ([""], None, False))[0][0]
             if (access_key(source) is None) != (access_key(translation) is None):
                 problems.append("%s: %r has an access key where %r has none, or none where it has one"
                                 % (name, translation, source))

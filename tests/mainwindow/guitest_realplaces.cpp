@@ -67,9 +67,11 @@ TEST(ShippedPlaces, EveryNameShowsWholeInTheWakeupCaption) {
         ui(window).mWakeup()->trigger();  // the panel, with the place's caption
         const toolkit::Label& caption = *ui(window).Label1();
         ASSERT_EQ(QFontInfo(caption.font()).family(), QStringLiteral("Liberation Sans"));
-        // The name kept on one line: no-break spaces in it.
-        EXPECT_TRUE(caption.Caption().endsWith(
-            ui(window).Combo1()->List(row).replace(QLatin1Char(' '), QChar(0xA0)) + QStringLiteral(" time")));
+        // The name kept on one line: no-break spaces in it, and a word joiner
+        // after each hyphen ("Port-au-Prince").
+        QString unbroken = ui(window).Combo1()->List(row);
+        unbroken.replace(QLatin1Char(' '), QChar(0xA0)).replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+        EXPECT_TRUE(caption.Caption().endsWith(unbroken + QStringLiteral(" time"))) << caption.Caption().toStdString();
         EXPECT_TRUE(ShowsWhole(caption)) << caption.Caption().toStdString() << " at "
                                              << caption.font().pointSizeF() << " points";
         ui(window).mWakeup()->trigger();

@@ -76,20 +76,20 @@ TEST(FitText, TheLargestQuarterPointThatFitsThenAnEllipsisTheKeptPartWhole) {
         const qreal size = fitted.font.pointSizeF();
         EXPECT_GE(size, 7);
         EXPECT_LE(size, 9.75);
-        EXPECT_TRUE(fitted.text.endsWith(kept));
+        EXPECT_TRUE(fitted.shown.endsWith(kept));
         const QFontMetrics metrics(fitted.font);
-        const QString place = fitted.text.chopped(kept.size());
+        const QString place = fitted.shown.chopped(kept.size());
         EXPECT_LE(metrics.horizontalAdvance(place) + metrics.horizontalAdvance(kept), room)
-            << fitted.text.toStdString();
+            << fitted.shown.toStdString();
         if (size < 9.75) EXPECT_GT(widthAt(size + 0.25, text + kept), room);  // no larger size fits
         if (fitted.cut) {
             ++cut;
             EXPECT_EQ(size, 7);
-            EXPECT_TRUE(place.endsWith(QChar(0x2026))) << fitted.text.toStdString();
+            EXPECT_TRUE(place.endsWith(QChar(0x2026))) << fitted.shown.toStdString();
             EXPECT_TRUE(text.startsWith(place.chopped(1)));
         } else {
             smaller += size < 9.75 ? 1 : 0;
-            EXPECT_EQ(fitted.text, text + kept);
+            EXPECT_EQ(fitted.shown, text + kept);
             EXPECT_LE(widthAt(size, text + kept), room);
         }
     }
@@ -98,7 +98,7 @@ TEST(FitText, TheLargestQuarterPointThatFitsThenAnEllipsisTheKeptPartWhole) {
     // Without a part kept, the whole text is the one cut.
     const toolkit::FittedText alone = toolkit::FitText(font, text, full / 3, 9.75, 7);
     EXPECT_TRUE(alone.cut);
-    EXPECT_TRUE(alone.text.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(alone.shown.endsWith(QChar(0x2026)));
 }
 
 TEST(Label, AFittedCaptionIsSetSmallerThenCutItsWholeTextKept) {

@@ -277,6 +277,47 @@ TEST(ShownMoment, DistanceWording) {
     EXPECT_EQ(ShownMomentLine(shown + 26 * 3600, shown, 0, k24, testsupport::EnglishWords()), "1 d 2 h ago \xC2\xB7 here Monday 18:00");
 }
 
+// The words of a language that joins two units with a word of its own, as
+// Brazilian Portuguese does ("daqui a 1 dia e 1 hora"); the catalogue's
+// translations, with one form for 1 and one for the rest.
+std::string BrazilianPortuguese(const char*, const char* source, const char* disambiguation, int count) {
+    const std::string text(source);
+    const auto counted = [count](const char* one, const char* more) {
+        return std::to_string(count) + (count == 1 ? one : more);
+    };
+    if (text == "in %1") return "daqui a %1";
+    if (text == "%1 ago") return "há %1";
+    if (text == "here %1") return "aqui %1";
+    if (text == "%n d") return counted(" dia", " dias");
+    if (text == "%n h") return counted(" hora", " horas");
+    if (text == "%n min") return counted(" minuto", " minutos");
+    // Only the joining of two units: the status icon's "%1 %2" is another text.
+    if (text == "%1 %2" && disambiguation != nullptr && std::string(disambiguation) == "two units of a span")
+        return "%1 e %2";
+    return windowlogic::Untranslated(nullptr, source, disambiguation, count);
+}
+
+// Two units read as the language joins them; one unit stands alone.
+TEST(ShownMoment, DistanceJoinsTwoUnitsInTheLanguagesWords) {
+    const windowlogic::Words words = windowlogic::MakeWords(BrazilianPortuguese);
+    EXPECT_EQ(words.panelPlace, "%1 %2");
+    const LineCase cases[] = {
+        {kDaySeconds + 3600, "daqui a 1 dia e 1 hora"},
+        {3 * kDaySeconds + 5 * 3600, "daqui a 3 dias e 5 horas"},
+        {-(3 * 3600 + 23 * 60), "há 3 horas e 23 minutos"},
+        {3600 + 60, "daqui a 1 hora e 1 minuto"},
+        {2 * 3600, "daqui a 2 horas"},
+        {kDaySeconds + 59 * 60, "daqui a 1 dia"},
+        {-45 * 60, "há 45 minutos"},
+    };
+    const std::int64_t shown = GmtSeconds(2027, 3, 15, 18);
+    for (const LineCase& c : cases) {
+        EXPECT_EQ(ShownMomentLine(shown - c.difference, shown, 0, k24, words),
+                  std::string(c.distance) + " \xC2\xB7 aqui Monday 18:00")
+            << c.difference;
+    }
+}
+
 // The host's weekday and time at the shown moment, the host being a zone of
 // the C library and its offset at the shown moment the C library's too;
 // checked against strftime's weekday and time as well.

@@ -304,14 +304,14 @@ TEST(Words, EveryWordIsTranslated) {
         &words.later, &words.earlier, &words.now, &words.here, &words.sunriseAndSunset, &words.sunriseNoSunset,
         &words.sunUpAllDay, &words.sunDownAllDay, &words.pinnedPlace, &words.workingHours, &words.offHours,
         &words.night, &words.invalidAlarmTime, &words.copiedTimesLine, &words.meeting, &words.calendarNotSaved,
-        &words.panelPlace, &words.panelPinnedPlace};
+        &words.panelPlace, &words.panelPinnedPlace, &words.twoUnits};
     const std::vector<const windowlogic::Counted*> counted = {
         &words.minutesLate, &words.days,           &words.hours,
         &words.minutes,     &words.tooManyPinned, &words.noSharedHourNext,
         &words.noSharedHourPrevious, &words.tooManyCities};
     // A member added to Words but not to the lists above fails here.
     static_assert(sizeof(windowlogic::Words) ==
-                  28 * sizeof(std::string) + 8 * sizeof(windowlogic::Counted));
+                  29 * sizeof(std::string) + 8 * sizeof(windowlogic::Counted));
     for (const std::string* text : texts) {
         EXPECT_EQ(text->front(), '<') << *text;
         EXPECT_EQ(text->find('#'), std::string::npos) << *text;

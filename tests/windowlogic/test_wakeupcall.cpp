@@ -561,6 +561,16 @@ TEST(WakeupCallTexts, PanelCaptionNamesThePlaceOnItsOwnLineUnbroken) {
               "Wakeup Call will occur at:\nTokyo,\xC2\xA0Japan time");
     EXPECT_EQ(WakeupCall::PanelCaption("Pago Pago (American Samoa)", testsupport::EnglishWords()),
               "Wakeup Call will occur at:\nPago\xC2\xA0Pago\xC2\xA0(American\xC2\xA0Samoa) time");
+    // Nor after a hyphen, nor between two characters of the CJK scripts (an
+    // added city named in Japanese): a word joiner (U+2060) holds them.
+    EXPECT_EQ(WakeupCall::PanelCaption("M\u00FClheim (Ruhr) (Nordrhein-Westfalen, Deutschland)",
+                                       testsupport::EnglishWords()),
+              "Wakeup Call will occur at:\nM\u00FClheim\xC2\xA0(Ruhr)\xC2\xA0(Nordrhein-\u2060Westfalen,"
+              "\xC2\xA0" "Deutschland) time");
+    EXPECT_EQ(WakeupCall::PanelCaption("\u5927\u962A\u5E02 (\u5927\u962A\u5E9C, \u65E5\u672C)",
+                                       testsupport::EnglishWords()),
+              "Wakeup Call will occur at:\n\u5927\u2060\u962A\u2060\u5E02\xC2\xA0(\u5927\u2060\u962A\u2060"
+              "\u5E9C,\xC2\xA0\u65E5\u2060\u672C) time");
 }
 
 }  // namespace
