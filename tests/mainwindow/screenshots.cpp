@@ -46,13 +46,13 @@ T* Showing(const QWidget* besides) {
 }
 
 void Pictures(const QString& folder, const QString& programFolder, const QString& language) {
-    QTranslator translator;
-    if (language != QLatin1String("en") &&
-        !translator.load(QStringLiteral(":/translations/varnelo_%1.qm").arg(language))) {
+    // As the program installs its catalogues (and Qt's) for the desktop's
+    // language; the language is then the program's.
+    const QString installed = toolkit::InstallTranslations(*qApp, QLocale(language));
+    if (installed != (language == QLatin1String("en") ? QString() : language)) {
         std::fprintf(stderr, "no catalogue for %s\n", qPrintable(language));
         return;
     }
-    QCoreApplication::installTranslator(&translator);
     {
         testsupport::WindowServices fakes;
         fakes.clock.SetInstant(testsupport::GmtSeconds(2027, 6, 1, 12, 0));
@@ -112,11 +112,12 @@ void Pictures(const QString& folder, const QString& programFolder, const QString
     // The help page of the language, as Help Topics finds it.
     QTextBrowser browser;
     browser.resize(760, 1000);
-    browser.setSource(QUrl::fromLocalFile(toolkit::HelpPagePath(programFolder, language)));
+    browser.setSource(QUrl::fromLocalFile(toolkit::ProgramHelpPage(programFolder)));
     browser.show();
     (void)QTest::qWaitForWindowExposed(&browser);
     Save(browser, folder, language, "help");
-    QCoreApplication::removeTranslator(&translator);
+    // A translator takes itself off the application when deleted.
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) delete translator;
 }
 
 }  // namespace
