@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "fill.h"
 #include "timecalc/format.h"
 #include "timecalc/instant.h"
 
@@ -43,24 +44,6 @@ std::string MonthName(const timecalc::CivilDay& day) {
     return std::string(buffer, size);
 }
 
-// The pattern with %1..%9 replaced by parts[0..8], in one pass: a %n without
-// a part, and any other %, stays as it is.
-std::string Filled(std::string_view pattern, const std::vector<std::string>& parts) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < parts.size()) {
-                out += parts[index];
-                ++i;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string CopiedTimes(std::int64_t moment, const std::vector<CopiedPlace>& places,
@@ -74,7 +57,7 @@ std::string CopiedTimes(std::int64_t moment, const std::vector<CopiedPlace>& pla
         if (local < kFirstLocal || local >= kEndLocal) return {};
         const timecalc::CivilDay day = timecalc::CivilFromDays(timecalc::FloorDiv(local, kSecondsPerDay));
         const timecalc::SerialDate serial = timecalc::SerialOfSeconds(local);
-        text += Filled(linePattern, {
+        text += Fill(linePattern, {
                                         place.listText,
                                         timecalc::Format(serial, "dddd"),
                                         std::to_string(day.day),

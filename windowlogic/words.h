@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "fill.h"
+
 namespace windowlogic {
 
 // The translation of one English source text in a context (a group of
@@ -92,10 +94,6 @@ Words MakeWords(const Translate& translate);
 
 // The English source texts themselves, "%n" replaced by the count.
 std::string Untranslated(const char* context, const char* source, const char* disambiguation, int count);
-
-// A pattern with its parts: Fill("%1 in %2", {"07:00 am", "Osaka"}) ==
-// "07:00 am in Osaka". A %n without a part, or any other %, stays as it is.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
 // A text kept on one line where a caption wraps: its spaces made no-break
 // spaces (U+00A0), so a place's name is never broken from its country:
