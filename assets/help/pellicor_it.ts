@@ -393,7 +393,7 @@
     <message>
         <source>While you look at another moment, the place&apos;s time, its daylight label, the offsets in the strip, the globe, the night shading and the sun&apos;s times all show that moment, and a line under the place&apos;s name says how far it is from now and what your own clock says then: &lt;i&gt;in 3 h 23 min &amp;middot; here Monday 06:00 pm&lt;/i&gt;. The moment stands still until you move it; choosing another place keeps it, so you can compare places at the same moment. Opening the wakeup panel comes back to now; the wakeup call, its countdown and the time in the minimised window&apos;s title always follow the real time. The moment is not remembered for the next start.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>Mentre guardi un altro momento, l&apos;ora del luogo, l&apos;indicazione dell&apos;ora legale, le differenze della striscia, il globo, l&apos;ombra della notte e gli orari del sole mostrano tutti quel momento, e una riga sotto il nome del luogo dice quanto dista da adesso e che cosa segna allora il tuo orologio: &lt;i&gt;tra 3 ore 23 minuti &amp;middot; qui lunedì 18:00&lt;/i&gt;. Il momento resta fermo finché non lo sposti; scegliere un altro luogo lo mantiene, così puoi confrontare luoghi nello stesso momento. Aprire il pannello della sveglia torna ad adesso; la sveglia, il suo conto alla rovescia e l&apos;ora nel titolo della finestra ridotta a icona seguono sempre l&apos;ora reale. Il momento non viene ricordato per il prossimo avvio.</translation>
+        <translation>Mentre guardi un altro momento, l&apos;ora del luogo, l&apos;indicazione dell&apos;ora legale, le differenze della striscia, il globo, l&apos;ombra della notte e gli orari del sole mostrano tutti quel momento, e una riga sotto il nome del luogo dice quanto dista da adesso e che cosa segna allora il tuo orologio: &lt;i&gt;tra 3 ore e 23 minuti &amp;middot; qui lunedì 18:00&lt;/i&gt;. Il momento resta fermo finché non lo sposti; scegliere un altro luogo lo mantiene, così puoi confrontare luoghi nello stesso momento. Aprire il pannello della sveglia torna ad adesso; la sveglia, il suo conto alla rovescia e l&apos;ora nel titolo della finestra ridotta a icona seguono sempre l&apos;ora reale. Il momento non viene ricordato per il prossimo avvio.</translation>
     </message>
     <message>
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
@@ -596,12 +596,12 @@
     <message>
         <source>&lt;b&gt;Local Time Bias&lt;/b&gt;: how far the place&apos;s clock is ahead of (+) or behind (&amp;minus;) your own computer&apos;s clock now.</source>
         <extracomment>A list item.</extracomment>
-        <translation>&lt;b&gt;Differenza con il tuo orologio&lt;/b&gt;: di quanto l&apos;orologio del luogo è avanti (+) o indietro (&amp;minus;) rispetto all&apos;orologio del tuo computer adesso.</translation>
+        <translation>&lt;b&gt;Differenza col tuo orologio&lt;/b&gt;: di quanto l&apos;orologio del luogo è avanti (+) o indietro (&amp;minus;) rispetto all&apos;orologio del tuo computer adesso.</translation>
     </message>
     <message>
         <source>For example, Chicago in summer seen from New York reads &lt;i&gt;Std. GMT Bias: -06:00 Hours&lt;/i&gt;, &lt;i&gt;Current GMT Bias: -05:00 Hours&lt;/i&gt;, &lt;i&gt;Local Time Bias: -01:00 Hours&lt;/i&gt;. Offsets of half or three quarters of an hour show as, for example, -03:30.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>Per esempio, Chicago d&apos;estate vista da New York dà &lt;i&gt;Differenza con GMT (ora solare): -06:00&lt;/i&gt;, &lt;i&gt;Differenza attuale con GMT: -05:00&lt;/i&gt;, &lt;i&gt;Differenza con il tuo orologio: -01:00&lt;/i&gt;. Le differenze di mezz&apos;ora o di tre quarti d&apos;ora appaiono, per esempio, come -03:30.</translation>
+        <translation>Per esempio, Chicago d&apos;estate vista da New York dà &lt;i&gt;Differenza con GMT (ora solare): -06:00&lt;/i&gt;, &lt;i&gt;Differenza attuale con GMT: -05:00&lt;/i&gt;, &lt;i&gt;Differenza col tuo orologio: -01:00&lt;/i&gt;. Le differenze di mezz&apos;ora o di tre quarti d&apos;ora appaiono, per esempio, come -03:30.</translation>
     </message>
 </context>
 <context>

@@ -393,7 +393,7 @@
     <message>
         <source>While you look at another moment, the place&apos;s time, its daylight label, the offsets in the strip, the globe, the night shading and the sun&apos;s times all show that moment, and a line under the place&apos;s name says how far it is from now and what your own clock says then: &lt;i&gt;in 3 h 23 min &amp;middot; here Monday 06:00 pm&lt;/i&gt;. The moment stands still until you move it; choosing another place keeps it, so you can compare places at the same moment. Opening the wakeup panel comes back to now; the wakeup call, its countdown and the time in the minimised window&apos;s title always follow the real time. The moment is not remembered for the next start.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>別の日時を見ているあいだは、場所の時刻、夏時間の表示、帯の時差、地球儀、夜の影、太陽の時刻がすべてその日時を示し、場所の名前の下の行に、現在からどれだけ離れているかと、そのとき手元の時計が示す時刻が出ます。例：&lt;i&gt;3時間 23分後 &amp;middot; 手元の時計で月曜日 18:00&lt;/i&gt;。日時は動かすまで止まったままで、別の場所を選んでも保たれるので、同じ日時で場所を比べられます。アラームのパネルを開くと現在に戻ります。アラーム、そのカウントダウン、最小化したウィンドウのタイトルの時刻は、常に実際の時刻に従います。この日時は次回の起動には保存されません。</translation>
+        <translation>別の日時を見ているあいだは、場所の時刻、夏時間の表示、帯の時差、地球儀、夜の影、太陽の時刻がすべてその日時を示し、場所の名前の下の行に、現在からどれだけ離れているかと、そのとき手元の時計が示す時刻が出ます。例：&lt;i&gt;3時間23分後 &amp;middot; 手元の時計で月曜日 18:00&lt;/i&gt;。日時は動かすまで止まったままで、別の場所を選んでも保たれるので、同じ日時で場所を比べられます。アラームのパネルを開くと現在に戻ります。アラーム、そのカウントダウン、最小化したウィンドウのタイトルの時刻は、常に実際の時刻に従います。この日時は次回の起動には保存されません。</translation>
     </message>
     <message>
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
@@ -411,7 +411,7 @@
     <message>
         <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>&lt;b&gt;オプション &amp;rarr; パネルに表示&lt;/b&gt; は、デスクトップのパネルに地球儀を置きます (KDE Plasma、Xfce、Cinnamon、MATE、Budgie が表示し、GNOME では AppIndicator 拡張機能で表示されます)。そのツールチップとメニューには、選んだ場所と固定した場所が今の時刻とともに並び、固定した場所には勤務時間・勤務時間外・夜の別も示されます。地球儀をクリックするとウィンドウを表示または非表示にします。メニューからは、次の共通の勤務時間を探すこと、時刻のコピー、Varnelo の終了もできます。</translation>
+        <translation>&lt;b&gt;オプション &amp;rarr; パネルに表示&lt;/b&gt; は、デスクトップのパネルに地球儀を置きます (KDE Plasma、Xfce、Cinnamon、MATE、Budgie が表示し、GNOME では AppIndicator 拡張機能で表示されます)。そのツールチップとメニューには、選んだ場所とピン留めした場所が今の時刻とともに並び、ピン留めした場所には勤務時間・勤務時間外・夜の別も示されます。地球儀をクリックするとウィンドウを表示または非表示にします。メニューからは、次の共通の勤務時間を探すこと、時刻のコピー、Varnelo の終了もできます。</translation>
     </message>
     <message>
         <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
@@ -530,7 +530,7 @@
     <message>
         <source>&lt;b&gt;Options &amp;rarr; Copy the Times&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) puts the moment the clock shows on the clipboard as plain text, ready to paste into a message: a line for the chosen place, then one for each pinned place, each with its date, its time and its offset from GMT, as in &lt;code&gt;Tokyo (Japan): Thursday 14 January 2027, 23:00 (GMT+09:00)&lt;/code&gt;. After &lt;kbd&gt;F3&lt;/kbd&gt; it copies the hour found, not now.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>&lt;b&gt;オプション &amp;rarr; 時刻をコピー&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) は、時計が示している時点をプレーンテキストとしてクリップボードに入れます。メッセージにそのまま貼り付けられます。選んだ場所の行に続いて、固定した場所ごとに 1 行ずつ、日付・時刻・GMT との差を示します。例: &lt;code&gt;東京 (日本): 2027年1月14日 木曜日 23:00 (GMT+09:00)&lt;/code&gt;。&lt;kbd&gt;F3&lt;/kbd&gt; の後では、今ではなく見つかった時刻をコピーします。</translation>
+        <translation>&lt;b&gt;オプション &amp;rarr; 時刻をコピー&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;) は、時計が示している時点をプレーンテキストとしてクリップボードに入れます。メッセージにそのまま貼り付けられます。選んだ場所の行に続いて、ピン留めした場所ごとに1行ずつ、日付・時刻・GMTとの差を示します。例：&lt;code&gt;Tokyo (Japan)：2027年1月14日 木曜日 23:00 (GMT+09:00)&lt;/code&gt;。&lt;kbd&gt;F3&lt;/kbd&gt; の後では、今ではなく見つかった時刻をコピーします。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options &amp;rarr; Save as Calendar Event…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;) saves the same moment as an event an hour long in a file that calendar programs open (iCalendar, &lt;code&gt;.ics&lt;/code&gt;), the copied lines as its description. Its times are written in UTC, so the event lands at the same instant in every zone. Both items are inactive while the wakeup-call panel is shown.</source>

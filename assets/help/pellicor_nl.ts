@@ -87,7 +87,7 @@
     <message>
         <source>&lt;b&gt;Options &amp;rarr; Add a City…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opens a find box over the map. Type a city&apos;s name, in your language or in English: case and accents do not matter, and the start of any word of the name will do (&quot;york&quot; finds New York). Up to twelve cities show, each with its region, country and time now. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; and &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; move through them, &lt;kbd&gt;Enter&lt;/kbd&gt; or a double-click adds the selected one, and &lt;kbd&gt;Esc&lt;/kbd&gt; closes the box.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>&lt;b&gt;Opties &amp;rarr; Een stad toevoegen…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opent een zoekvak boven de kaart. Typ de naam van een stad, in uw eigen taal of in het Engels: hoofdletters en accenten maken niet uit, en het begin van elk woord van de naam is genoeg (&amp;quot;york&amp;quot; vindt New York). Er verschijnen tot twaalf steden, elk met de regio, het land en de tijd daar nu. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; en &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; lopen erdoor, &lt;kbd&gt;Enter&lt;/kbd&gt; of dubbelklikken voegt de geselecteerde toe, en &lt;kbd&gt;Esc&lt;/kbd&gt; sluit het vak.</translation>
+        <translation>&lt;b&gt;Opties &amp;rarr; Een stad toevoegen…&lt;/b&gt; (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;F&lt;/kbd&gt;) opent een zoekvak boven de kaart. Typ de naam van een stad, in je eigen taal of in het Engels: hoofdletters en accenten maken niet uit, en het begin van elk woord van de naam is genoeg (&amp;quot;york&amp;quot; vindt New York). Er verschijnen tot twaalf steden, elk met de regio, het land en de tijd daar nu. &lt;kbd&gt;&amp;darr;&lt;/kbd&gt; en &lt;kbd&gt;&amp;uarr;&lt;/kbd&gt; lopen erdoor, &lt;kbd&gt;Enter&lt;/kbd&gt; of dubbelklikken voegt de geselecteerde toe, en &lt;kbd&gt;Esc&lt;/kbd&gt; sluit het vak.</translation>
     </message>
     <message>
         <source>An added city goes to the end of the list and is chosen. It is a place like the others: it has its marker, its sunrise and sunset, and it can be pinned. Up to 50 cities can be added; they are kept for the next start. &lt;b&gt;Options &amp;rarr; Remove This City&lt;/b&gt; takes the chosen added city out of the list again.</source>
@@ -345,7 +345,7 @@
     <message>
         <source>Shows the places&apos; times in the desktop&apos;s panel; see &lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;.</source>
         <extracomment>A table cell.</extracomment>
-        <translation>Toont de tijden van de plaatsen in het paneel van het bureaublad; zie &lt;a href="#panel"&gt;Uw plaatsen in het paneel&lt;/a&gt;.</translation>
+        <translation>Toont de tijden van de plaatsen in het paneel van het bureaublad; zie &lt;a href="#panel"&gt;Je plaatsen in het paneel&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Options &amp;rarr; Copy the Times (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt;), Save as Calendar Event… (&lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;S&lt;/kbd&gt;)</source>
@@ -393,7 +393,7 @@
     <message>
         <source>While you look at another moment, the place&apos;s time, its daylight label, the offsets in the strip, the globe, the night shading and the sun&apos;s times all show that moment, and a line under the place&apos;s name says how far it is from now and what your own clock says then: &lt;i&gt;in 3 h 23 min &amp;middot; here Monday 06:00 pm&lt;/i&gt;. The moment stands still until you move it; choosing another place keeps it, so you can compare places at the same moment. Opening the wakeup panel comes back to now; the wakeup call, its countdown and the time in the minimised window&apos;s title always follow the real time. The moment is not remembered for the next start.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>Zolang je naar een ander moment kijkt, tonen de tijd van de plaats, haar zomertijdaanduiding, de verschillen in de balk, de globe, de nachtschaduw en de zonnetijden allemaal dat moment, en een regel onder de naam van de plaats zegt hoe ver het van nu af ligt en wat je eigen klok dan zegt: &lt;i&gt;over 3 uur 23 minuten &amp;middot; hier maandag 18:00&lt;/i&gt;. Het moment blijft staan tot je het verzet; een andere plaats kiezen houdt het vast, zodat je plaatsen op hetzelfde moment kunt vergelijken. Het wekkerpaneel openen gaat terug naar nu; de wekker, zijn aftelling en de tijd in de titel van het geminimaliseerde venster volgen altijd de echte tijd. Het moment wordt niet onthouden voor de volgende start.</translation>
+        <translation>Zolang je naar een ander moment kijkt, tonen de tijd van de plaats, haar zomertijdaanduiding, de verschillen in de balk, de globe, de nachtschaduw en de zonnetijden allemaal dat moment, en een regel onder de naam van de plaats zegt hoe ver het van nu af ligt en wat je eigen klok dan zegt: &lt;i&gt;over 3 uur en 23 minuten &amp;middot; hier maandag 18:00&lt;/i&gt;. Het moment blijft staan tot je het verzet; een andere plaats kiezen houdt het vast, zodat je plaatsen op hetzelfde moment kunt vergelijken. Het wekkerpaneel openen gaat terug naar nu; de wekker, zijn aftelling en de tijd in de titel van het geminimaliseerde venster volgen altijd de echte tijd. Het moment wordt niet onthouden voor de volgende start.</translation>
     </message>
     <message>
         <source>Rest the pointer on a marker and a tooltip gives that place&apos;s time at the moment shown and its offset from GMT: &lt;i&gt;Osaka (Japan) &amp;middot; Monday 03:31 pm &amp;middot; GMT+09:00&lt;/i&gt;. With World Location Markers on, every marker has one; otherwise the chosen place&apos;s and each pinned place&apos;s.</source>
@@ -406,12 +406,12 @@
     <message>
         <source>Your places in the panel</source>
         <extracomment>A section&apos;s heading; the contents list links to it by the same words.</extracomment>
-        <translation>Uw plaatsen in het paneel</translation>
+        <translation>Je plaatsen in het paneel</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options &amp;rarr; Show in the Panel&lt;/b&gt; puts the globe in your desktop&apos;s panel (KDE Plasma, Xfce, Cinnamon, MATE and Budgie show it, GNOME with the AppIndicator extension). Its tooltip and its menu list the chosen place and the pinned places with their times now, the pinned ones with their working hours, off hours or night. A click on the globe shows or hides the window; its menu also finds the next shared working hour, copies the times and ends Varnelo.</source>
         <extracomment>A paragraph.</extracomment>
-        <translation>&lt;b&gt;Opties &amp;rarr; In het paneel tonen&lt;/b&gt; zet de wereldbol in het paneel van uw bureaublad (KDE Plasma, Xfce, Cinnamon, MATE en Budgie tonen hem, GNOME met de extensie AppIndicator). De tooltip en het menu noemen de gekozen plaats en de vastgezette plaatsen met hun tijd nu, de vastgezette met werktijd, vrije tijd of nacht. Een klik op de bol toont of verbergt het venster; het menu zoekt ook het volgende gedeelde werkuur, kopieert de tijden en sluit Varnelo af.</translation>
+        <translation>&lt;b&gt;Opties &amp;rarr; In het paneel tonen&lt;/b&gt; zet de wereldbol in het paneel van je bureaublad (KDE Plasma, Xfce, Cinnamon, MATE en Budgie tonen hem, GNOME met de extensie AppIndicator). De tooltip en het menu noemen de gekozen plaats en de vastgezette plaatsen met hun tijd nu, de vastgezette met werktijd, vrije tijd of nacht. Een klik op de bol toont of verbergt het venster; het menu zoekt ook het volgende gedeelde werkuur, kopieert de tijden en sluit Varnelo af.</translation>
     </message>
     <message>
         <source>While the globe is in the panel, closing the window only hides it: the clock, the wakeup call and its notices go on, and Exit ends Varnelo. Where no panel takes such icons the item is inactive and closing ends Varnelo as usual. Starting Varnelo again while it runs shows the running window.</source>
@@ -745,7 +745,7 @@ The page&apos;s heading.</extracomment>
     <message>
         <source>&lt;a href=&quot;#panel&quot;&gt;Your places in the panel&lt;/a&gt;</source>
         <extracomment>A list item.</extracomment>
-        <translation>&lt;a href="#panel"&gt;Uw plaatsen in het paneel&lt;/a&gt;</translation>
+        <translation>&lt;a href="#panel"&gt;Je plaatsen in het paneel&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

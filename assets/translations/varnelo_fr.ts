@@ -371,11 +371,12 @@
     </message>
     <message>
         <source>Sunrise %1 · Sunset %2</source>
-        <translation>Lever %1 · Coucher %2</translation>
+        <translatorcomment>« Lever du soleil » et « Coucher du soleil » en entier : « Lever 07:12 · Coucher 16:48 » seuls se lisent comme des abréviations. La ligne tient dans le bandeau.</translatorcomment>
+        <translation>Lever du soleil %1 · Coucher du soleil %2</translation>
     </message>
     <message>
         <source>Sunrise %1 · No sunset</source>
-        <translation>Lever %1 · Pas de coucher</translation>
+        <translation>Lever du soleil %1 · Pas de coucher du soleil</translation>
     </message>
     <message>
         <source>Sun up all day</source>

@@ -284,7 +284,8 @@
     </message>
     <message>
         <source>Local Time Bias: %1 Hours</source>
-        <translation>Differenza con il tuo orologio: %1</translation>
+        <translatorcomment>«col» e non «con il»: la terza scritta della barra arriva al bordo destro della finestra e con «con il» le ultime cifre rischiano di essere tagliate.</translatorcomment>
+        <translation>Differenza col tuo orologio: %1</translation>
     </message>
     <message>
         <source>Daylight Savings Time</source>

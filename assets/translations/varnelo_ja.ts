@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>%1: %2 %3 %4 %5, %6 (GMT%7)</source>
-        <translation>%1: %5年%4%3日 %2 %6 (GMT%7)</translation>
+        <translation>%1：%5年%4%3日 %2 %6 (GMT%7)</translation>
     </message>
     <message>
         <source>Meeting</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>The calendar event could not be saved: %1.</source>
-        <translation>カレンダーの予定を保存できませんでした: %1</translation>
+        <translation>カレンダーの予定を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>%1 %2</source>
