@@ -82,10 +82,11 @@ void Pictures(const QString& folder, const QString& programFolder, const QString
         testsupport::WaitUntil([&window] { return window->isActiveWindow(); });
         Save(*window, folder, language, "window");
 
-        QTest::keyClick(window.get(), Qt::Key_Right);
-        QTest::keyClick(window.get(), Qt::Key_Right);
+        // The map takes the moment's keys.
+        QTest::keyClick(ui(window).Picture1(), Qt::Key_Right);
+        QTest::keyClick(ui(window).Picture1(), Qt::Key_Right);
         Save(*window, folder, language, "moment");
-        QTest::keyClick(window.get(), Qt::Key_Home);
+        QTest::keyClick(ui(window).Picture1(), Qt::Key_Home);
 
         QTest::keyClick(window.get(), Qt::Key_F3);
         if (QMessageBox* box = Showing<QMessageBox>(window.get()); box != nullptr) {
