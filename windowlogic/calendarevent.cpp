@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "timecalc/instant.h"
+#include "utf8.h"
 
 namespace windowlogic {
 
@@ -42,35 +43,6 @@ std::string UtcDateTime(std::int64_t gmtSeconds) {
     AppendDigits(text, second % 60, 2);
     text += 'Z';
     return text;
-}
-
-// The length of the well-formed UTF-8 character at text[at], 0 if there is none
-// (Unicode's table 3-7: no overlong forms, no surrogates, nothing past U+10FFFF).
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-    }
-    return length;
 }
 
 // A content line's value as the pieces a fold may fall between: whole UTF-8

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "utf8.h"
+
 namespace windowlogic {
 
 Words MakeWords(const Translate& translator) {
@@ -80,25 +82,6 @@ std::string Untranslated(const char*, const char* source, const char*, int count
 }
 
 namespace {
-
-// The code point of the UTF-8 sequence at `at`, and its length; a byte that
-// starts no sequence stands for itself.
-std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80          ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 1;
-    if (length == 1 || at + length > text.size()) return {lead, 1};
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {lead, 1};
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    return {point, length};
-}
 
 // Characters after which a line may break inside a word: hyphens, dashes
 // and the slash.
