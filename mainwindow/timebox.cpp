@@ -252,7 +252,10 @@ void Timebox::Form_Resize() {
     if (isMinimized()) {
         banner_->ClearTime();
         // The next tick writes it again, and the window's caption with it.
-        if (model_ != nullptr) model_->ShowAllAtNextTick();
+        if (model_ != nullptr) {
+            model_->ShowAllAtNextTick();
+            Timer1->SetMinutesOnly(model_->View().window.stillTillMinute);
+        }
     } else {
         setWindowTitle(kTitle);
         update();
@@ -337,6 +340,7 @@ void Timebox::Tick() { Apply(model_->Tick(services_.clock.Read())); }
 
 void Timebox::Apply(const windowlogic::TimeboxView& view) {
     if (view.unchanged) return;
+    Timer1->SetMinutesOnly(view.window.stillTillMinute);
     // The list follows the places: a city added or removed, or read at start.
     if (view.banner.placesRevision != placesShown_) {
         placesShown_ = view.banner.placesRevision;

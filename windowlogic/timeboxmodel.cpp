@@ -40,6 +40,7 @@ bool TimeboxModel::BeginEvent() {
 const TimeboxView& TimeboxModel::EndEvent(const timecalc::HostReading& now, bool panelBefore) {
     Show(now);
     lastShown_ = now;
+    view_.window.stillTillMinute = StillTillMinute();
     if (alarm_.InFront() != panelBefore)
         view_.effects.focus = alarm_.InFront() ? TimeboxView::Focus::AlarmTime : TimeboxView::Focus::Map;
     return view_;
@@ -69,13 +70,17 @@ const TimeboxView& TimeboxModel::Tick(const timecalc::HostReading& now) {
     return On(now, [] {});
 }
 
-bool TimeboxModel::ChangesNothing(const timecalc::HostReading& now) const {
+bool TimeboxModel::StillTillMinute() const {
     // Everything the window shows of the present turns with its minute, and
     // only with it, while no other moment is shown, no alarm is set (a ring
     // or a snooze need not begin on a minute's turn) and the clock has no
     // seconds (format item 0 has).
     return lastShown_ && !moment_.Moved() && alarm_.Call().CurrentState() == WakeupCall::State::Idle &&
-           view_.menus.format != kFormatWithSeconds && now.localBias == lastShown_->localBias &&
+           view_.menus.format != kFormatWithSeconds;
+}
+
+bool TimeboxModel::ChangesNothing(const timecalc::HostReading& now) const {
+    return StillTillMinute() && now.localBias == lastShown_->localBias &&
            timecalc::MinuteNumber(now.gmtSeconds) == timecalc::MinuteNumber(lastShown_->gmtSeconds);
 }
 

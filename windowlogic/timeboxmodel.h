@@ -57,11 +57,17 @@ public:
     // past the list), the stored format, Day and Night, the pinned places.
     const TimeboxView& Start(const StoredSettings& stored, const timecalc::HostReading& now);
     // The one-second tick. Within a minute it usually changes nothing: the
-    // view then says so (`unchanged`) and keeps what it held.
+    // view then says so (`unchanged`) and keeps what it held. Every view says
+    // whether the ticks before the minute's turn may be left out
+    // (`window.stillTillMinute`).
     const TimeboxView& Tick(const timecalc::HostReading& now);
     // The window emptied something it showed (TimeLabel, on minimising): the
-    // next tick shows everything anew, as at a minute's turn.
-    void ShowAllAtNextTick() { lastShown_.reset(); }
+    // next tick shows everything anew, as at a minute's turn, and the view
+    // asks for that tick within the second.
+    void ShowAllAtNextTick() {
+        lastShown_.reset();
+        view_.window.stillTillMinute = false;
+    }
     // A place picked in the list (or the list's selection taken away: -1):
     // the selection update. The same place again keeps the wakeup call as it
     // is armed.
@@ -146,6 +152,7 @@ private:
     const TimeboxView& EndEvent(const timecalc::HostReading& now, bool panelBefore);
     void Show(const timecalc::HostReading& now);
     // A tick at `now` would show nothing new.
+    bool StillTillMinute() const;
     bool ChangesNothing(const timecalc::HostReading& now) const;
     void Select(int index, const timecalc::HostReading& now);
     void UseFormat(int index);

@@ -106,6 +106,9 @@ struct TimeboxView {
         // The caption of the minimised window: the place's time at the
         // present, in the clock format, whatever moment is shown.
         std::string minimisedCaption;
+        // Nothing shown can change before the minute turns, short of an
+        // event: the window's timer may sleep until then.
+        bool stillTillMinute = false;
     } window;
 
     // The status icon's lines (panellines.h), while it is wanted; else none.

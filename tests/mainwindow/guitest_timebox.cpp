@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +33,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/keptsurface.h"
 #include "toolkit/settingsstore.h"
+#include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
 using timecalc::MakeDate;
@@ -454,11 +456,23 @@ TEST_F(TimeboxTest, UnwritableConfigFolderDoesNotStopClosing) {
     qputenv("XDG_CONFIG_HOME", previous);
 }
 
-TEST_F(TimeboxTest, TimerTicksOnItsOwn) {
+TEST_F(TimeboxTest, TimerTicksOnItsOwnEachSecondOrAtTheMinutesTurn) {
     auto window = Open();
+    // The clock with seconds: the timer ticks each second.
+    ui(window).mFormat()[0]->trigger();
+    const QString before = ui(window).TimeLabel()->Caption();
+    clock.AdvanceSeconds(1);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return ui(window).TimeLabel()->Caption() != before; }, 2500));
+    // Without seconds nothing can change before the minute turns: the timer
+    // sleeps until then (on the system's clock, which it aligns to).
     ui(window).mFormat()[2]->trigger();
-    clock.AdvanceSeconds(60);
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return ui(window).TimeLabel()->Caption() == "Saturday:  18:16"; }, 2500));
+    const int untilMinute = toolkit::Timer::DelayToNextMinute(QDateTime::currentMSecsSinceEpoch(), 20);
+    EXPECT_NEAR(ui(window).Timer1()->Remaining(), untilMinute, 500);
+    // An alarm set counts down each second.
+    ui(window).mWakeup()->trigger();
+    ui(window).AlarmTime()->setPlainText(QStringLiteral("19:00"));
+    ui(window).Command3()->click();
+    EXPECT_LE(ui(window).Timer1()->Remaining(), 1000);
 }
 
 // The host's clock, counting its readings.

@@ -237,6 +237,28 @@ TEST_F(Model, ATickWithinTheMinuteLeavesTheWindowAsItIs) {
     EXPECT_NE(counted.panel.remaining, remaining);
 }
 
+TEST_F(Model, TheTicksWithinAMinuteMayBeLeftOutOnlyWhileNothingShownCanChangeInThem) {
+    const std::int64_t now = GmtSeconds(2027, 3, 1, 17, 30, 5);
+    TimeboxModel& model = Start(kTokyo, now);
+    const auto still = [&](const TimeboxView& view) { return view.window.stillTillMinute; };
+    EXPECT_TRUE(still(model.View()));
+    // Another moment shown, and back to the present.
+    EXPECT_FALSE(still(model.Key(windowlogic::kKeyRight, At(now + 1))));
+    EXPECT_TRUE(still(model.Key(windowlogic::kKeyEscape, At(now + 2))));
+    // The clock with seconds, and without.
+    EXPECT_FALSE(still(model.ChooseFormat(windowlogic::kFormatWithSeconds, At(now + 3))));
+    EXPECT_TRUE(still(model.ChooseFormat(2, At(now + 4))));
+    // An alarm set counts down every second; cancelled, it no longer does.
+    model.ScrollAlarm(10 * 60, At(now + 5));
+    EXPECT_FALSE(still(model.SetAlarm(At(now + 5))));
+    EXPECT_FALSE(still(model.Tick(At(now + 6))));
+    EXPECT_TRUE(still(model.Cancel(At(now + 7))));
+    // The window emptied its time (minimised): the next second shows it.
+    model.ShowAllAtNextTick();
+    EXPECT_FALSE(still(model.View()));
+    EXPECT_TRUE(still(model.Tick(At(now + 8))));
+}
+
 TEST_F(Model, TheSelectionTakenAwayLeavesABareStripAndIsSavedAsNone) {
     const std::int64_t now = GmtSeconds(2027, 1, 5, 12, 0);
     TimeboxModel& model = Start(kTokyo, now);
