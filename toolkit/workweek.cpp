@@ -6,12 +6,24 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <string_view>
 
 #include "tzdir.h"
 
 namespace toolkit {
 namespace {
+
+// The next field of a line of blank-separated fields, from `at` on; empty at the end.
+std::string_view NextField(std::string_view line, std::size_t& at) {
+    constexpr std::string_view kBlanks = " \t\r";
+    const std::size_t begin = line.find_first_not_of(kBlanks, at);
+    if (begin == std::string_view::npos) {
+        at = line.size();
+        return {};
+    }
+    at = std::min(line.find_first_of(kBlanks, begin), line.size());
+    return line.substr(begin, at - begin);
+}
 
 // ICU's weekend of a region ("SA"); Saturday and Sunday where ICU cannot say.
 Weekend WeekendOfRegion(const std::string& region) {
@@ -42,9 +54,11 @@ std::string IcuWorkWeek::CountryOf(std::string_view zoneName) {
         std::string line;
         while (std::getline(file, line)) {
             if (line.empty() || line[0] == '#') continue;
-            std::istringstream fields(line);
-            std::string country, position, zone;
-            if (fields >> country >> position >> zone) countryOfZone_.emplace(zone, country);
+            std::size_t at = 0;
+            const std::string_view country = NextField(line, at);
+            const std::string_view position = NextField(line, at);
+            const std::string_view zone = NextField(line, at);
+            if (!position.empty() && !zone.empty()) countryOfZone_.emplace(zone, country);
         }
     }
     const auto country = countryOfZone_.find(zoneName);

@@ -101,11 +101,13 @@ TEST_F(ZoneTabFile, ReadOnTheFirstCountryQuestionOnly) {
           "SA\t+2438+04643\tAsia/Riyadh\n"
           "AF\t+3431+06912\tAsia/Kabul\tthe line's own comment\n"
           "IR\t+3540+05126\n"
+          "KE -0117+03649  Africa/Nairobi\r\n"
           "\n"
           "#IN\t+2232+08822\tAsia/Kolkata\n");
     EXPECT_EQ(week.CountryOf("Asia/Riyadh"), "SA");
     EXPECT_EQ(week.CountryOf("Asia/Kabul"), "AF");
     EXPECT_EQ(week.CountryOf("Asia/Tehran"), "");
+    EXPECT_EQ(week.CountryOf("Africa/Nairobi"), "KE");  // blanks of any kind, a CR LF ending
     EXPECT_EQ(week.CountryOf("Asia/Kolkata"), "");
     Write("US\t+404251-0740023\tAmerica/New_York\n");
     EXPECT_EQ(week.CountryOf("America/New_York"), "");
