@@ -1,5 +1,6 @@
 #include "bitmaps.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
 #include <QtEndian>
@@ -66,7 +67,13 @@ QImage ReadPaletteBitmap(const QString& resource) {
 
 bool ReadPicture(const QString& resource, QPixmap& picture) {
     QImage image = ReadPaletteBitmap(resource);
-    if (image.isNull()) image = QImageReader(resource).read();
+    if (image.isNull()) {
+        // The kind is the name's: guessing it would load every image plugin
+        // installed, to ask each one.
+        QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    }
     if (image.isNull()) return false;
     picture = QPixmap::fromImage(std::move(image));
     return !picture.isNull();
