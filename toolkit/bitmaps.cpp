@@ -5,6 +5,7 @@
 #include <QResource>
 #include <QtEndian>
 #include <array>
+#include <cstring>
 
 namespace toolkit {
 
@@ -50,16 +51,16 @@ QImage ReadPaletteBitmap(const QString& resource) {
     }
     QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
     if (image.isNull()) return {};
+    // Two pixels a byte, the left one in the high half: each byte's pair of
+    // colours, worked out once.
+    std::array<std::array<QRgb, 2>, 256> pairOf;
+    for (std::size_t byte = 0; byte < pairOf.size(); ++byte) pairOf[byte] = {palette[byte >> 4], palette[byte & 0x0F]};
     for (qint64 row = 0; row < rows; ++row) {
         // Rows are stored from the bottom up, unless the height is negative.
         const uchar* in = data + pixelsAt + stride * (height > 0 ? rows - 1 - row : row);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(row)));
-        // Two pixels a byte, the left one in the high half.
         const qint32 pairs = width / 2;
-        for (qint32 at = 0; at < pairs; ++at) {
-            out[2 * at] = palette[in[at] >> 4];
-            out[2 * at + 1] = palette[in[at] & 0x0F];
-        }
+        for (qint32 at = 0; at < pairs; ++at) std::memcpy(out + 2 * at, pairOf[in[at]].data(), sizeof(QRgb) * 2);
         if (width % 2 != 0) out[width - 1] = palette[in[pairs] >> 4];
     }
     return image;
