@@ -209,8 +209,9 @@ void Banner::ShowSecondLine(const QString& moment, const QString& sun) {
     const qreal smallest =
         std::max(toolkit::SmallestReadablePoints(moment), toolkit::SmallestReadablePoints(sun));
     qreal points = std::max(kSecondLinePoints, smallest);
-    const auto widthAt = [](qreal size, const QString& text) {
-        QFont font = toolkit::SansFont(kSecondLinePoints, true);
+    const QFont face = toolkit::SansFont(kSecondLinePoints, true);
+    const auto widthAt = [&face](qreal size, const QString& text) {
+        QFont font = face;
         font.setPointSizeF(size);
         return text.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(text);
     };

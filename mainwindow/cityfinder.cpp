@@ -16,8 +16,6 @@ namespace {
 // The box's size, pixels: the field and twelve rows of results.
 constexpr int kWidth = 340;
 constexpr int kHeight = 280;
-// A result too wide for its row is set no smaller (readable Latin text).
-constexpr qreal kSmallestPoints = 7;
 
 }  // namespace
 
@@ -94,7 +92,7 @@ void CityFinder::Show(const windowlogic::TimeboxView::Finder& view) {
         const QString time = QStringLiteral("   ") + QString::fromStdString(result.time);
         const QString accessibleName = QString::fromStdString(result.accessibleName);
         const toolkit::FittedText fitted =
-            toolkit::FitText(font, place, room, font.pointSizeF(), kSmallestPoints, time);
+            toolkit::FitText(font, place, room, font.pointSizeF(), 0, time);
         if (item->text() != fitted.shown) item->setText(fitted.shown);
         item->setFont(fitted.font);
         item->setSizeHint(QSize(rowWidth, rowHeight_));

@@ -71,8 +71,9 @@ bool ReadPicture(const QString& resource, QPixmap& picture) {
     if (image.isNull()) {
         // The kind is the name's: guessing it would load every image plugin
         // installed, to ask each one.
-        QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
-        reader.setAutoDetectImageFormat(false);
+        const QByteArray kind = QFileInfo(resource).suffix().toLatin1();
+        QImageReader reader(resource, kind);
+        reader.setAutoDetectImageFormat(kind.isEmpty());
         image = reader.read();
     }
     if (image.isNull()) return false;

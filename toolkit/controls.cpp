@@ -68,11 +68,12 @@ bool IsCjkScript(QChar::Script script) {
     }
 }
 
+// The smallest readable size of the texts of a language: of a CJK script, or not (nullptr).
+qreal SmallestPointsOf(const CjkLanguage* cjk) { return cjk != nullptr ? kCjkSmallestPoints : kLatinSmallestPoints; }
+
 }  // namespace
 
-qreal SmallestReadablePoints() {
-    return CjkLanguageOfProgram() != nullptr ? kCjkSmallestPoints : kLatinSmallestPoints;
-}
+qreal SmallestReadablePoints() { return SmallestPointsOf(CjkLanguageOfProgram()); }
 
 qreal SmallestReadablePoints(const QString& text) {
     for (const char32_t c : text.toUcs4())
@@ -88,7 +89,7 @@ QFont SansFont(qreal points, bool bold) {
     families.append(QString::fromLatin1(kLatinFamily));
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(std::max(points, SmallestReadablePoints()));
+    font.setPointSizeF(std::max(points, SmallestPointsOf(cjk)));
     //: The weight of the windows' bold captions: "bold" as in English, or
     //: "regular" where the script's glyphs fill in when set bold at 8 to 10
     //: points (Japanese). Any other text counts as "bold".

@@ -151,8 +151,9 @@ private:
     bool BeginEvent();  // the effects cleared; whether the panel was in front
     const TimeboxView& EndEvent(const timecalc::HostReading& now, bool panelBefore);
     void Show(const timecalc::HostReading& now);
-    // A tick at `now` would show nothing new.
+    // Nothing shown can change before the minute turns, short of an event.
     bool StillTillMinute() const;
+    // A tick at `now` would show nothing new.
     bool ChangesNothing(const timecalc::HostReading& now) const;
     void Select(int index, const timecalc::HostReading& now);
     void UseFormat(int index);

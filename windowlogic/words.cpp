@@ -101,17 +101,21 @@ std::string Unbroken(std::string_view text) {
     constexpr char kWordJoiner[] = "\xE2\x81\xA0";
     std::string kept;
     kept.reserve(text.size() + 8);
+    // Each character read once: the one at hand, and the next one after it.
+    std::pair<char32_t, std::size_t> character{};
+    if (!text.empty()) character = CodePointAt(text, 0);
     for (std::size_t at = 0; at < text.size();) {
-        const auto [point, length] = CodePointAt(text, at);
+        const auto [point, length] = character;
         if (point == U' ') {
             kept += kNoBreakSpace;
         } else {
             kept.append(text.substr(at, length));
         }
         at += length;
-        if (at >= text.size() || point == U' ') continue;
-        const char32_t next = CodePointAt(text, at).first;
-        if (next != U' ' && (BreaksAfter(point) || (IsCjk(point) && IsCjk(next)))) kept += kWordJoiner;
+        if (at >= text.size()) break;
+        character = CodePointAt(text, at);
+        const char32_t next = character.first;
+        if (point != U' ' && next != U' ' && (BreaksAfter(point) || (IsCjk(point) && IsCjk(next)))) kept += kWordJoiner;
     }
     return kept;
 }
